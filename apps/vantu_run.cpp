@@ -1,0 +1,64 @@
+// vantu-run: analyses a project file with the engine library and writes the report
+// (.vt6o) and the plot data (.vt6p) beside it.
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "run_in_folder.h"
+
+namespace {
+
+constexpr int kUsage = 2;
+
+void printHelp(std::ostream& out) {
+    out << "Usage: vantu-run PROJECT[.vt6d]\n"
+           "\n"
+           "Analyses the driven-pile project PROJECT.vt6d with the engine library\n"
+           "VANTU2014_DLL.so (from this program's folder) and writes, beside the project:\n"
+           "  PROJECT.vt6o  the text report\n"
+           "  PROJECT.vt6p  the plot data file\n"
+           "The CPT file PROJECT.cpt must be beside the project (the desktop program writes\n"
+           "it with every save; a file holding \" 1 0\" means no CPT data).\n"
+           "\n"
+           "Exit status: 0 the analysis ran; 1 the engine stopped it at a check (the report\n"
+           "says why); 2 unusable arguments or input the engine could not read.\n"
+           "\n"
+           "SOURCE_DATE_EPOCH, when set, gives the report's date and time (UTC), so that\n"
+           "repeated runs write identical reports.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        printHelp(std::cout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
+        printHelp(std::cerr);
+        return kUsage;
+    }
+    namespace fs = std::filesystem;
+    std::string project = argv[1];
+    std::error_code ec;
+    if (!fs::is_regular_file(project, ec) && fs::is_regular_file(project + ".vt6d", ec)) project += ".vt6d";
+    if (!fs::is_regular_file(project, ec)) {
+        std::cerr << "vantu-run: no project file \"" << argv[1] << "\" (nor \"" << argv[1] << ".vt6d\")\n";
+        return kUsage;
+    }
+    try {
+        const vantu::app::EngineFiles files = vantu::app::filesFor(project);
+        const int status = vantu::app::runEngine(files);
+        std::cout << "Report:    " << files.report << "\n"
+                  << "Plot data: " << files.plot << "\n";
+        if (status == 0) std::cout << "The analysis ran through.\n";
+        if (status == 1) std::cout << "The engine stopped the analysis at a check: see the report.\n";
+        if (status == 2) std::cout << "The engine could not read its input: see the message above.\n";
+        return status == 0 || status == 1 ? status : kUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "vantu-run: " << e.what() << "\n";
+        return kUsage;
+    }
+}

@@ -1,0 +1,102 @@
+#include "driver/run_driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <new>
+
+#include "driver/input_echo.h"
+#include "driver/input_error.h"
+#include "driver/list_reader.h"
+#include "driver/project_reader.h"
+#include "driver/report.h"
+#include "driver/report_header.h"
+
+namespace vantu {
+
+Run::Run(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
+
+int Run::execute() {
+    std::ofstream report(files_.report, std::ios::binary | std::ios::trunc);
+    Lines console(console_.out);
+    try {
+        if (!report) throw InputError("cannot write the report file \"" + files_.report + "\"");
+        Lines lines(report);
+        writeHeader(lines, files_, clock_);
+        try {
+            return analyse(lines);
+        } catch (const InputError& e) {
+            writeInputError(lines, e.what());
+            throw;
+        }
+    } catch (const InputError& e) {
+        writeInputError(console, e.what());
+        return kStatusInputError;
+    } catch (const std::bad_alloc&) {
+        writeInputError(console, "not enough memory for the run");
+        return kStatusInputError;
+    }
+}
+
+int Run::analyse(Lines& report) {
+    Lines console(console_.out);
+
+    // The project input, the plot file and the CPT file, opened in this order.
+    ListReader input = ListReader::fromFile(files_.input, "project input file");
+    plot_.open(files_.plot, std::ios::binary | std::ios::trunc);
+    if (!plot_) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+    ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
+
+    project_ = readProjectInput(input);
+    labels_ = unitLabelsFor(project_.unitSystem);
+    readCptFile(cpt, project_);
+
+    // The soil must reach two diameters below the pile tip.
+    const PileData& pile = project_.pile;
+    const double perLength = project_.english() ? 12 : 1000;
+    const double requiredDepth = pile.totalLength + 2 * pile.outsideDiameter / perLength;
+    if (project_.soil.back().depth < requiredDepth) writeNoSoilWarning(console, requiredDepth, labels_);
+    if (project_.profileBottom < requiredDepth) {
+        writeShallowProfileStop(report, project_.profileBottom, requiredDepth, labels_);
+        return kStatusStopped;
+    }
+
+    writeProceeding(console);
+    writeInputEcho(report, project_, labels_);
+    writeResultsBanner(report);
+
+    segmentCount_ = vantu::segmentCount(project_.profileBottom, pile.increment);
+    tidyDepths(project_.soil, pile.increment);
+    if (segmentCount_ > kMaxSegments) {
+        writeSegmentLimitStop(console, segmentCount_);
+        writeSegmentLimitStop(report, segmentCount_);
+        return kStatusStopped;
+    }
+    if (segmentCount_ < 1) throw InputError(files_.input + ": the soil profile is shorter than one increment");
+    const long long steps = penetrationCount(pile.embeddedLength, pile.increment);
+    if (steps - 1 > segmentCount_)
+        throw InputError(files_.input + ": the pile reaches below the bottom of the soil profile");
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
+        penetrations_ = buildPenetrationList(static_cast<int>(steps), pile.increment, project_.printInterval);
+    }
+    return kStatusRan;
+}
+
+int runFromNamesFile(Console console) {
+    try {
+        const RunFiles files = readNamesFile("names.dat", console.in, console.out);
+        Run run(files, console, reportClock());
+        return run.execute();
+    } catch (const InputError& e) {
+        Lines lines(console.out);
+        writeInputError(lines, e.what());
+        return kStatusInputError;
+    } catch (const std::exception& e) {
+        Lines lines(console.out);
+        writeInputError(lines, std::string("unexpected failure: ") + e.what());
+        return kStatusInputError;
+    }
+}
+
+}  // namespace vantu
