@@ -13,9 +13,9 @@
 
 namespace vantu {
 
-Run::Run(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
+RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
 
-int Run::execute() {
+int RunDriver::execute() {
     std::ofstream report(files_.report, std::ios::binary | std::ios::trunc);
     Lines console(console_.out);
     try {
@@ -37,7 +37,7 @@ int Run::execute() {
     }
 }
 
-int Run::analyse(Lines& report) {
+int RunDriver::analyse(Lines& report) {
     Lines console(console_.out);
 
     // The project input, the plot file and the CPT file, opened in this order.
@@ -86,7 +86,7 @@ int Run::analyse(Lines& report) {
 int runFromNamesFile(Console console) {
     try {
         const RunFiles files = readNamesFile("names.dat", console.in, console.out);
-        Run run(files, console, reportClock());
+        RunDriver run(files, console, reportClock());
         return run.execute();
     } catch (const InputError& e) {
         Lines lines(console.out);

@@ -24,9 +24,9 @@ struct Console {
     std::ostream& out;
 };
 
-class Run {
+class RunDriver {
 public:
-    Run(const RunFiles& files, Console console, std::tm clock);
+    RunDriver(const RunFiles& files, Console console, std::tm clock);
     int execute();
 
     // Results of the run, for the tests.

@@ -1,0 +1,82 @@
+// vantu-run as a user calls it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace vantu::test;
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+// Runs vantu-run with `args` (a shell word list) and the environment prefix `env`.
+Result vantuRun(const std::string& args, const std::string& env = "") {
+    const std::string command = env + " '" VANTU_RUN "' " + args + " 2>&1";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string example(const std::string& name) { return std::string(VANTU_EXAMPLES) + "/" + name; }
+
+TEST(VantuRun, HelpAndUnusableArguments) {
+    const Result help = vantuRun("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: vantu-run PROJECT[.vt6d]"), std::string::npos);
+    EXPECT_EQ(vantuRun("").status, 2);
+    EXPECT_EQ(vantuRun("a.vt6d b.vt6d").status, 2);
+    const Result missing = vantuRun("/nonexistent/project.vt6d");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find("no project file"), std::string::npos);
+}
+
+TEST(VantuRun, AnalysesAProjectReproducibly) {
+    TempDir dir;
+    for (const char* ext : {".vt6d", ".cpt"})
+        std::filesystem::copy_file(example(std::string("pipe_pile_english") + ext), dir.file(std::string("pile") + ext));
+    const std::string env = "SOURCE_DATE_EPOCH=1394010423";
+    // the extension may be left out
+    const Result first = vantuRun("'" + dir.file("pile") + "'", env);
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("Report:    " + dir.file("pile.vt6o")), std::string::npos) << first.out;
+    const std::string report = readFile(dir.file("pile.vt6o"));
+    EXPECT_NE(report.find("* INPUT INFORMATION *"), std::string::npos);
+    EXPECT_NE(report.find("* COMPUTATION RESULT *"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("pile.vt6p")));
+
+    const Result second = vantuRun("'" + dir.file("pile.vt6d") + "'", env);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(readFile(dir.file("pile.vt6o")), report);
+}
+
+TEST(VantuRun, ReportsStopsAndInputErrorsByStatus) {
+    TempDir dir;
+    std::filesystem::copy_file(example("square_concrete_si.vt6d"), dir.file("p.vt6d"));
+    const Result noCpt = vantuRun("'" + dir.file("p.vt6d") + "'");
+    EXPECT_EQ(noCpt.status, 2);
+    EXPECT_NE(noCpt.out.find("cannot open the CPT file"), std::string::npos) << noCpt.out;
+
+    writeFile(dir.file("p.cpt"), " 2 0\r\n");
+    std::string project = readFile(dir.file("p.vt6d"));
+    project.replace(project.find("25 0.16"), 7, "19 0.16");  // profile bottom above pile + 2 D
+    writeFile(dir.file("p.vt6d"), project);
+    const Result stopped = vantuRun("'" + dir.file("p.vt6d") + "'");
+    EXPECT_EQ(stopped.status, 1) << stopped.out;
+    EXPECT_NE(readFile(dir.file("p.vt6o")).find("DEEPEST SOIL PROFILE"), std::string::npos);
+}
+
+}  // namespace

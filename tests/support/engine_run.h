@@ -1,0 +1,52 @@
+// Runs the engine's driver on files in a temporary folder, with a fixed clock and the
+// console captured.
+#pragma once
+
+#include <ctime>
+#include <sstream>
+#include <string>
+
+#include "driver/run_driver.h"
+#include "support/temp_dir.h"
+
+namespace vantu::test {
+
+// 5 March 2014, 09:07:03.
+inline std::tm fixedClock() {
+    std::tm t{};
+    t.tm_year = 114;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 7;
+    t.tm_sec = 3;
+    return t;
+}
+
+struct EngineRun {
+    int status = -1;
+    std::string report, plot, console;
+};
+
+// Runs `name`.vt6d (with `name`.cpt) found in `dir`.
+inline EngineRun runProject(const TempDir& dir, const std::string& name, const std::string& consoleInput = "") {
+    RunFiles files{dir.file(name + ".vt6d"), dir.file(name + ".vt6o"), dir.file(name + ".vt6p"), dir.file(name + ".cpt")};
+    std::istringstream in(consoleInput);
+    std::ostringstream out;
+    RunDriver run(files, Console{in, out}, fixedClock());
+    EngineRun result;
+    result.status = run.execute();
+    result.report = readFile(files.report);
+    result.plot = readFile(files.plot);
+    result.console = out.str();
+    return result;
+}
+
+// Writes a project and an empty CPT file under `name` in `dir`.
+inline void writeProject(const TempDir& dir, const std::string& name, const std::string& project,
+                         const std::string& cpt = " 1 0\r\n") {
+    writeFile(dir.file(name + ".vt6d"), project);
+    writeFile(dir.file(name + ".cpt"), cpt);
+}
+
+}  // namespace vantu::test
