@@ -4,12 +4,16 @@
 #include <iostream>
 #include <new>
 
+#include "driver/capacity_table.h"
 #include "driver/input_echo.h"
 #include "driver/input_error.h"
 #include "driver/list_reader.h"
 #include "driver/project_reader.h"
 #include "driver/report.h"
+#include "driver/plot_file.h"
 #include "driver/report_header.h"
+#include "methods/capacity_chain.h"
+#include "methods/soil_profile.h"
 
 namespace vantu {
 
@@ -76,11 +80,60 @@ int RunDriver::analyse(Lines& report) {
     if (steps - 1 > segmentCount_)
         throw InputError(files_.input + ": the pile reaches below the bottom of the soil profile");
 
-    for (int pass = 1; pass <= 2; ++pass) {
-        profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
-        penetrations_ = buildPenetrationList(static_cast<int>(steps), pile.increment, project_.printInterval);
+    for (int pass = 1; pass <= 2; ++pass) runPass(pass, report, static_cast<int>(steps));
+
+    for (int code = kFhwa; code <= kUwa; ++code) {
+        const bool runs = code < kNgi || project_.offshore == 1;
+        if (project_.selected(code) && runs && !methodAvailable(code)) writeMethodNotAvailable(report, code);
     }
     return kStatusRan;
+}
+
+void RunDriver::runPass(int pass, Lines& report, int steps) {
+    const PileData& pile = project_.pile;
+    profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
+    soil_ = buildSoilColumn(project_, profile_.segments);
+    penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
+    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+
+    // A first accumulation for the first three methods gives the plug state that
+    // their method steps read.
+    for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) runCapacityChain(index, ctx, methods_[index]);
+
+    const std::vector<int>& rows = penetrations_.printedSteps;
+    if (pass == 1) {
+        writePlotHeader(plot_, static_cast<int>(plotMethodOrder(project_).size()), static_cast<int>(rows.size()),
+                        project_.unitSystem, project_.loadTransferMethod);
+
+        fhwa::sideFriction(ctx, methods_[kIndexFhwa], adhesionCase_);
+        runCapacityChain(kIndexFhwa, ctx, methods_[kIndexFhwa]);
+        results_[kFhwa] = collect(kFhwa, methods_[kIndexFhwa]);
+        penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
+
+        for (int code : {kFhwa, kUsace, kLambda}) {
+            if (!project_.selected(code) || !results_[code]) continue;
+            writeCapacityTable(report, *results_[code], rows, project_.isTension(), labels_);
+            writePlotBlock(plot_, *results_[code], rows);
+        }
+    }
+}
+
+CapacityResult RunDriver::collect(int methodCode, const MethodData& method) const {
+    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+    CapacityResult r;
+    r.methodCode = methodCode;
+    r.penetration = penetrations_.depth;
+    r.skin = method.skin;
+    r.unitFriction = method.unitFriction;
+    r.plugState = method.plugState;
+    const size_t points = r.penetration.size();
+    r.endBearing.resize(points);
+    r.ultimate.resize(points);
+    for (size_t i = 0; i < points; ++i) {
+        r.endBearing[i] = method.tip[i] * ctx.segmentAtPoint(i + 1).lrfdTip;
+        r.ultimate[i] = r.endBearing[i] + r.skin[i];
+    }
+    return r;
 }
 
 int runFromNamesFile(Console console) {

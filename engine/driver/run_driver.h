@@ -1,15 +1,19 @@
 // One analysis run: the files it uses, the order of its work, and all its state.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <iosfwd>
 #include <optional>
 
+#include "driver/capacity_result.h"
 #include "driver/input_model.h"
 #include "driver/names_file.h"
 #include "driver/report.h"
 #include "driver/segment_profile.h"
+#include "methods/capacity_types.h"
+#include "methods/fhwa.h"
 
 namespace vantu {
 
@@ -34,9 +38,14 @@ public:
     const SegmentProfile& profile() const { return profile_; }
     const PenetrationList& penetrations() const { return penetrations_; }
     long long segmentCount() const { return segmentCount_; }
+    const SoilColumn& soil() const { return soil_; }
+    // The capacities of a method (by method code), when it ran.
+    const std::optional<CapacityResult>& result(int methodCode) const { return results_[methodCode]; }
 
 private:
     int analyse(Lines& report);
+    void runPass(int pass, Lines& report, int steps);
+    CapacityResult collect(int methodCode, const MethodData& method) const;
 
     RunFiles files_;
     std::ofstream plot_;
@@ -47,6 +56,10 @@ private:
     SegmentProfile profile_;
     PenetrationList penetrations_;
     long long segmentCount_ = 0;
+    SoilColumn soil_;
+    std::array<MethodData, 10> methods_;                 // by method index 1 .. 9
+    std::array<std::optional<CapacityResult>, 10> results_;  // by method code 1 .. 9
+    fhwa::AdhesionCase adhesionCase_ = fhwa::kNotChosen;
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory.

@@ -73,14 +73,17 @@ SegmentProfile buildSegmentProfile(const ProjectInput& project, int segmentCount
         seg.blowCountOrYsr = at(&SoilPoint::blowCountOrYsr);
         seg.plasticityIndex = at(&SoilPoint::plasticityIndex);
         seg.coneResistance = at(&SoilPoint::coneResistance);
+        seg.coneResistanceAsRead = at(&SoilPoint::coneResistanceAsRead);
         seg.lrfdSide = at(&SoilPoint::lrfdSide);
         seg.lrfdTip = at(&SoilPoint::lrfdTip);
         seg.userSide = at(&SoilPoint::userSide);
         seg.userEnd = at(&SoilPoint::userEnd);
+        // The user's values take the tension reduction factor as every method's side
+        // friction does (1 under compression), in both unit systems alike.
+        seg.userSide *= project.tensionReduction;
+        seg.userEnd *= project.tensionReduction;
         if (project.english()) {
-            // psf to ksf. The tension reduction factor belongs to API RP-2A alone and
-            // is not applied to the user's values (in either unit system).
-            seg.userSide /= 1000;
+            seg.userSide /= 1000;  // psf to ksf
             seg.userEnd /= 1000;
         }
         z = seg.bottom;

@@ -15,6 +15,7 @@ struct Segment {
     double maxFriction = 0, maxBearing = 0;
     double su = 0, sr = 0, blowCountOrYsr = 0;
     double plasticityIndex = 0, coneResistance = 0;
+    double coneResistanceAsRead = 0;   // psf or kPa, whatever the slot above holds
     double lrfdSide = 0, lrfdTip = 0;
     double userSide = 0, userEnd = 0;  // ksf or kPa
 };

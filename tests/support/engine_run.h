@@ -2,7 +2,9 @@
 // console captured.
 #pragma once
 
+#include <array>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -26,6 +28,10 @@ inline std::tm fixedClock() {
 struct EngineRun {
     int status = -1;
     std::string report, plot, console;
+    std::array<std::optional<CapacityResult>, 10> results;  // by method code 1 .. 9
+    std::vector<Segment> segments;                           // the last pass's segment profile
+    SoilColumn soil;                                         // and its soil column
+    PenetrationList penetrations;
 };
 
 // Runs `name`.vt6d (with `name`.cpt) found in `dir`.
@@ -36,6 +42,10 @@ inline EngineRun runProject(const TempDir& dir, const std::string& name, const s
     RunDriver run(files, Console{in, out}, fixedClock());
     EngineRun result;
     result.status = run.execute();
+    for (int code = 1; code <= 9; ++code) result.results[code] = run.result(code);
+    result.segments = run.profile().segments;
+    result.soil = run.soil();
+    result.penetrations = run.penetrations();
     result.report = readFile(files.report);
     result.plot = readFile(files.plot);
     result.console = out.str();

@@ -75,12 +75,15 @@ TEST(SegmentProfile, InterpolatesAtMidDepthAndTakesTheTypeOfThePointAbove) {
     EXPECT_DOUBLE_EQ(eleventh.userSide, 510);   // S.I.: as interpolated
 }
 
-TEST(SegmentProfile, EnglishUserValuesInKsfWithoutTheTensionFactor) {
-    ProjectInput p = twoLayers(kEnglish);
-    p.tension = 1;
-    p.tensionReduction = 0.5;
-    const SegmentProfile profile = buildSegmentProfile(p, 20);
-    EXPECT_DOUBLE_EQ(profile.segments[0].userSide, 1.01);
+TEST(SegmentProfile, UserValuesTakeTheTensionFactorInBothUnitSystems) {
+    for (int units : {kEnglish, kSI}) {
+        ProjectInput p = twoLayers(units);
+        p.tension = 1;
+        p.tensionReduction = 0.5;
+        const SegmentProfile profile = buildSegmentProfile(p, 20);
+        // 1010 at 0.5 ft or m, halved; English psf to ksf
+        EXPECT_DOUBLE_EQ(profile.segments[0].userSide, units == kEnglish ? 0.505 : 505);
+    }
 }
 
 TEST(SegmentProfile, BelowTheDeepestPointTheLastValuesStand) {

@@ -1,0 +1,18 @@
+// The capacity table of one method in the report.
+#pragma once
+
+#include <vector>
+
+#include "driver/capacity_result.h"
+#include "driver/input_model.h"
+#include "driver/report.h"
+
+namespace vantu {
+
+void writeCapacityTable(Lines& report, const CapacityResult& result, const std::vector<int>& printedSteps,
+                        bool tension, const UnitLabels& labels);
+
+// Closing line of a selected method that this version cannot compute yet.
+void writeMethodNotAvailable(Lines& report, int methodCode);
+
+}  // namespace vantu
