@@ -6,7 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "driver/input_error.h"
 #include "run_in_folder.h"
+#include "run_summary.h"
 
 namespace {
 
@@ -53,7 +55,13 @@ int main(int argc, char** argv) {
         const int status = vantu::app::runEngine(files);
         std::cout << "Report:    " << files.report << "\n"
                   << "Plot data: " << files.plot << "\n";
-        if (status == 0) std::cout << "The analysis ran through.\n";
+        if (status == 0) {
+            try {
+                std::cout << vantu::app::capacitySummary(files.project, files.plot);
+            } catch (const vantu::InputError& e) {
+                std::cout << "No summary: " << e.what() << "\n";
+            }
+        }
         if (status == 1) std::cout << "The engine stopped the analysis at a check: see the report.\n";
         if (status == 2) std::cout << "The engine could not read its input: see the message above.\n";
         return status == 0 || status == 1 ? status : kUsage;

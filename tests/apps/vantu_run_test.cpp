@@ -57,6 +57,13 @@ TEST(VantuRun, AnalysesAProjectReproducibly) {
     EXPECT_NE(report.find("* INPUT INFORMATION *"), std::string::npos);
     EXPECT_NE(report.find("* COMPUTATION RESULT *"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.file("pile.vt6p")));
+    // the summary gives the ultimate capacity of the last row of the report's table
+    EXPECT_NE(first.out.find("Ultimate capacity at the last penetration, 80.00 ft:\n  FHWA"), std::string::npos)
+        << first.out;
+    const size_t kips = first.out.find(" kips");
+    ASSERT_NE(kips, std::string::npos);
+    const std::string figure = first.out.substr(first.out.rfind(' ', kips - 1) + 1, kips - first.out.rfind(' ', kips - 1) - 1);
+    EXPECT_NE(report.find(" " + figure + "\n"), std::string::npos) << figure;
 
     const Result second = vantuRun("'" + dir.file("pile.vt6d") + "'", env);
     EXPECT_EQ(second.status, 0);
