@@ -6,7 +6,7 @@ namespace vantu {
 
 using namespace fields;
 
-bool methodAvailable(int methodCode) { return methodCode == kFhwa; }
+bool methodAvailable(int methodCode) { return methodCode >= kFhwa && methodCode <= kUserSpecified; }
 
 std::vector<int> plotMethodOrder(const ProjectInput& p) {
     std::vector<int> order;

@@ -12,7 +12,10 @@
 #include "driver/report.h"
 #include "driver/plot_file.h"
 #include "driver/report_header.h"
+#include "methods/api.h"
 #include "methods/capacity_chain.h"
+#include "methods/general_method.h"
+#include "methods/revised_lambda.h"
 #include "methods/soil_profile.h"
 
 namespace vantu {
@@ -95,27 +98,71 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     soil_ = buildSoilColumn(project_, profile_.segments);
     penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
     const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+    auto chain = [&](int index) { runCapacityChain(index, ctx, methods_[index], states_); };
+    auto rebuildPenetrations = [&] {
+        penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
+    };
 
     // A first accumulation for the first three methods gives the plug state that
     // their method steps read.
-    for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) runCapacityChain(index, ctx, methods_[index]);
+    for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) chain(index);
 
-    const std::vector<int>& rows = penetrations_.printedSteps;
     if (pass == 1) {
-        writePlotHeader(plot_, static_cast<int>(plotMethodOrder(project_).size()), static_cast<int>(rows.size()),
-                        project_.unitSystem, project_.loadTransferMethod);
+        writePlotHeader(plot_, static_cast<int>(plotMethodOrder(project_).size()),
+                        static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
+                        project_.loadTransferMethod);
+        runGeneralMethod(ctx, report);
 
-        fhwa::sideFriction(ctx, methods_[kIndexFhwa], adhesionCase_);
-        runCapacityChain(kIndexFhwa, ctx, methods_[kIndexFhwa]);
+        fhwa::sideFriction(ctx, methods_[kIndexFhwa], states_.adhesionCase);
+        chain(kIndexFhwa);
         results_[kFhwa] = collect(kFhwa, methods_[kIndexFhwa]);
-        penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
-
-        for (int code : {kFhwa, kUsace, kLambda}) {
-            if (!project_.selected(code) || !results_[code]) continue;
-            writeCapacityTable(report, *results_[code], rows, project_.isTension(), labels_);
-            writePlotBlock(plot_, *results_[code], rows);
-        }
+        rebuildPenetrations();
+        usace::sideFriction(ctx, methods_[kIndexUsace], states_.usace);
+        chain(kIndexUsace);
+        results_[kUsace] = collect(kUsace, methods_[kIndexUsace]);
+        rebuildPenetrations();
+        lambda::sideFriction(ctx, methods_[kIndexLambda]);
+        chain(kIndexLambda);
+        results_[kLambda] = collect(kLambda, methods_[kIndexLambda]);
+        for (int code : {kFhwa, kUsace, kLambda}) writeMethod(report, code);
+        return;
     }
+
+    api::sideFriction(ctx, methods_[kIndexApi]);
+    api::applyFrictionLimitTable(ctx, profile_.segments);
+    chain(kIndexApi);
+    results_[kApi] = collect(kApi, methods_[kIndexApi]);
+    writeMethod(report, kApi);
+}
+
+void RunDriver::writeMethod(Lines& report, int code) {
+    if (!project_.selected(code) || !results_[code]) return;
+    writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
+    writePlotBlock(plot_, *results_[code], penetrations_.printedSteps);
+}
+
+// The general method runs once, when some segment carries a user value; its table is
+// written whenever it is selected, with zero capacities when it did not run.
+void RunDriver::runGeneralMethod(const CapacityContext& ctx, Lines& report) {
+    CapacityResult r;
+    r.methodCode = kUserSpecified;
+    r.penetration = penetrations_.depth;
+    const size_t points = r.penetration.size();
+    r.skin.assign(points, 0.0);
+    r.endBearing.assign(points, 0.0);
+    r.ultimate.assign(points, 0.0);
+    r.unitFriction.assign(points, 0.0);
+    if (general::hasUserValues(profile_.segments)) {
+        MethodData& method = methods_[kIndexUser];
+        general::capacities(ctx, method);
+        if (project_.isTension()) runCapacityChain(kIndexUser, ctx, method, states_);
+        r.skin = method.skin;
+        r.endBearing = method.tip;
+        r.unitFriction = method.unitFriction;
+        for (size_t i = 0; i < points; ++i) r.ultimate[i] = r.skin[i] + r.endBearing[i];
+    }
+    results_[kUserSpecified] = r;
+    writeMethod(report, kUserSpecified);
 }
 
 CapacityResult RunDriver::collect(int methodCode, const MethodData& method) const {

@@ -13,7 +13,7 @@
 #include "driver/report.h"
 #include "driver/segment_profile.h"
 #include "methods/capacity_types.h"
-#include "methods/fhwa.h"
+#include "methods/method_states.h"
 
 namespace vantu {
 
@@ -45,7 +45,10 @@ public:
 private:
     int analyse(Lines& report);
     void runPass(int pass, Lines& report, int steps);
+    // The capacities of a method whose tip takes the LRFD bearing factor.
     CapacityResult collect(int methodCode, const MethodData& method) const;
+    void runGeneralMethod(const CapacityContext& ctx, Lines& report);
+    void writeMethod(Lines& report, int methodCode);
 
     RunFiles files_;
     std::ofstream plot_;
@@ -59,7 +62,7 @@ private:
     SoilColumn soil_;
     std::array<MethodData, 10> methods_;                 // by method index 1 .. 9
     std::array<std::optional<CapacityResult>, 10> results_;  // by method code 1 .. 9
-    fhwa::AdhesionCase adhesionCase_ = fhwa::kNotChosen;
+    MethodStates states_;
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory.

@@ -67,6 +67,8 @@ void integrateSideFriction(int index, const CapacityContext& ctx, MethodData& d)
     const size_t points = z.size();
     const double increment = pile.increment;
     const bool taperedPerimeter = index == kIndexFhwa && pile.taperAngle > 0;
+    // API RP-2A integrates the values before the maximum and keeps the capped ones.
+    const bool rawIncrements = index == kIndexApi;
     const double tanTaper = std::tan(pile.taperAngle / kDegreesPerRadian);
 
     std::vector<double> f(points), fmax(points);
@@ -76,12 +78,15 @@ void integrateSideFriction(int index, const CapacityContext& ctx, MethodData& d)
         if (project.isTension()) f[i] *= project.tensionReduction;
     }
 
+    const std::vector<double> raw = f;
+    if (rawIncrements && points > 0) f[0] = std::min(f[0], fmax[0]);
     d.skin.assign(points, 0.0);
     double total = 0, factored = 0;
     for (size_t i = 1; i < points; ++i) {
         const double perimeter =
             taperedPerimeter ? kPi * (ctx.diameter() - 2 * z[i] * tanTaper) : kPi * ctx.diameter();
-        double step = (f[i - 1] + f[i]) * 0.5f * perimeter * increment;
+        double step = rawIncrements ? (raw[i - 1] + raw[i]) * 0.5f * perimeter * increment
+                                    : (f[i - 1] + f[i]) * 0.5f * perimeter * increment;
         const double limit = (fmax[i - 1] + fmax[i]) * 0.5f * perimeter * increment;
         if (f[i] > fmax[i]) f[i] = fmax[i];
         if (step - limit > 1e-6f) step = limit;
@@ -147,7 +152,7 @@ double pairAt(const std::vector<Pair>& pairs, const std::vector<Segment>& segmen
     return pairs[k].top + (pairs[k].bottom - pairs[k].top) * (z - s.top) / (s.bottom - s.top);
 }
 
-void runCapacityChain(int index, const CapacityContext& ctx, MethodData& d) {
+void runCapacityChain(int index, const CapacityContext& ctx, MethodData& d, MethodStates& states) {
     const ProjectInput& project = ctx.project;
     const PileData& pile = project.pile;
     const std::vector<Segment>& segs = ctx.segments;
@@ -158,20 +163,19 @@ void runCapacityChain(int index, const CapacityContext& ctx, MethodData& d) {
     d.inside.resize(n);
     d.plugState.resize(points, kPlugNone);
 
-    // The general method integrates its own side friction.
-    if (index != kIndexUser) integrateSideFriction(index, ctx, d);
+    // Revised Lambda and the general method integrate their own side friction.
+    if (index != kIndexUser && index != kIndexLambda) integrateSideFriction(index, ctx, d);
 
     const std::vector<double> plugFriction = cumulativePlugFriction(index, ctx, d);
 
     // B. Unit end bearing; C1. bearing on the pile wall.
-    d.endBearing.resize(n);
+    d.endBearing = unitEndBearings(index, ctx, states);
     const double plugDiameter = pile.endSectionInsideDiameter;
     double wallArea = kPiOver4 * (pile.outsideDiameter * pile.outsideDiameter - plugDiameter * plugDiameter) /
                       (ctx.english() ? 144 : 1000000);
     if (pile.tipArea > 1e-4f) wallArea = pile.tipArea;
     std::vector<Pair> wall(n);
     for (size_t k = 0; k < n; ++k) {
-        d.endBearing[k] = unitEndBearing(index, ctx, k);
         wall[k] = {d.endBearing[k].top * wallArea, d.endBearing[k].bottom * wallArea};
     }
 

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "methods/capacity_types.h"
+#include "methods/method_states.h"
 
 namespace vantu {
 
-void runCapacityChain(int methodIndex, const CapacityContext& ctx, MethodData& data);
+void runCapacityChain(int methodIndex, const CapacityContext& ctx, MethodData& data, MethodStates& states);
 
 // A per-segment pair read at depth z: linear within the segment whose bottom is the
 // first at or below z (so a segment boundary gives the bottom value of the segment

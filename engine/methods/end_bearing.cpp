@@ -1,16 +1,29 @@
 #include "methods/end_bearing.h"
 
+#include "methods/api.h"
 #include "methods/fhwa.h"
+#include "methods/usace.h"
 
 namespace vantu {
 
-Pair unitEndBearing(int methodIndex, const CapacityContext& ctx, size_t k) {
-    const Segment& seg = ctx.segments[k];
-    if (isClay(seg.soilType)) return {9 * seg.su, 9 * seg.su};
-    switch (methodIndex) {
-        case kIndexFhwa: return fhwa::sandEndBearing(ctx, k);
-        default: return {};  // the general method has no sand tip rule of its own
+std::vector<Pair> unitEndBearings(int methodIndex, const CapacityContext& ctx, MethodStates& states) {
+    // The Army Corps tip carries a limiting stress down the profile.
+    if (methodIndex == kIndexUsace) return usace::endBearing(ctx, states.usace);
+    std::vector<Pair> q(ctx.segments.size());
+    for (size_t k = 0; k < q.size(); ++k) {
+        const Segment& seg = ctx.segments[k];
+        if (isClay(seg.soilType)) {
+            q[k] = {9 * seg.su, 9 * seg.su};
+            continue;
+        }
+        switch (methodIndex) {
+            case kIndexFhwa: q[k] = fhwa::sandEndBearing(ctx, k); break;
+            case kIndexLambda:
+            case kIndexApi: q[k] = api::sandEndBearing(ctx, k); break;
+            default: break;  // the general method has no sand tip rule of its own
+        }
     }
+    return q;
 }
 
 }  // namespace vantu
