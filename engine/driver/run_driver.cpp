@@ -12,6 +12,10 @@
 #include "driver/report.h"
 #include "driver/plot_file.h"
 #include "driver/report_header.h"
+#include "loadtransfer/load_settlement.h"
+#include "loadtransfer/load_transfer_report.h"
+#include "loadtransfer/tz_curves.h"
+#include "loadtransfer/verification_curves.h"
 #include "methods/api.h"
 #include "methods/capacity_chain.h"
 #include "methods/general_method.h"
@@ -30,8 +34,11 @@ int RunDriver::execute() {
         Lines lines(report);
         writeHeader(lines, files_, clock_);
         try {
-            return analyse(lines);
+            const int status = analyse(lines);
+            plot_.close();  // the run closes what it opened before it returns
+            return status;
         } catch (const InputError& e) {
+            plot_.close();
             writeInputError(lines, e.what());
             throw;
         }
@@ -133,6 +140,40 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     chain(kIndexApi);
     results_[kApi] = collect(kApi, methods_[kIndexApi]);
     writeMethod(report, kApi);
+
+    runLoadTransfer(report);
+}
+
+void RunDriver::runLoadTransfer(Lines& report) {
+    const int code = project_.loadTransferMethod;
+    if (!results_[code]) {
+        report.blank(2);
+        report.line("          THE LOAD-TRANSFER METHOD IS NOT AVAILABLE IN THIS VERSION: NO LOAD-SETTLEMENT ANALYSIS.");
+        return;
+    }
+    // The method's total skin friction and its tip before the LRFD bearing factor.
+    constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kIndexApi, kIndexUser,
+                                      kIndexNgi, kIndexIcp, kIndexFugro, kIndexUwa};
+    const MethodData& method = methods_[kIndexOfCode[code]];
+    LoadTransferInput input;
+    input.penetration = results_[code]->penetration;
+    input.skin = results_[code]->skin;
+    input.tip = method.tip;
+    input.tip.resize(input.penetration.size(), 0.0);
+
+    const bool english = project_.english();
+    const LoadTransferCurves curves(project_, input);
+    const std::vector<TzNode> nodes = curves.buildNodes();
+    writeLoadTransferBanners(report);
+    writeTzCurves(report, plot_, nodes, english, labels_);
+    const Curve10 qw = curves.qwCurve(nodes.empty() ? 0 : nodes.back().frictionAngle);
+    writeQwCurve(report, qw, english, labels_);
+    const LoadSettlement settlement = computeLoadSettlement(
+        project_, curves, nodes, qw, static_cast<int>(penetrations_.printedSteps.size()));
+    writeLoadSettlement(report, plot_, settlement, english, labels_);
+    if (settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
+    if (!project_.verificationDepths.empty())
+        writeVerificationCurves(report, plot_, verificationCurves(project_, curves), english, labels_);
 }
 
 void RunDriver::writeMethod(Lines& report, int code) {

@@ -49,6 +49,7 @@ private:
     CapacityResult collect(int methodCode, const MethodData& method) const;
     void runGeneralMethod(const CapacityContext& ctx, Lines& report);
     void writeMethod(Lines& report, int methodCode);
+    void runLoadTransfer(Lines& report);
 
     RunFiles files_;
     std::ofstream plot_;

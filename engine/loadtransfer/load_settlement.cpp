@@ -1,0 +1,120 @@
+#include "loadtransfer/load_settlement.h"
+
+#include <cmath>
+
+namespace vantu {
+namespace {
+
+// Assumed tip movements, inches.
+constexpr float kTipMovements[9] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.5f, 1.0f, 2.0f};
+constexpr double kTolerance = 0.0001f;
+
+double rigidityAt(const std::vector<RigidityPoint>& table, double y) {
+    if (y <= table.front().depth) return table.front().rigidity;
+    for (size_t i = 1; i < table.size(); ++i) {
+        if (y <= table[i].depth) {
+            const RigidityPoint& a = table[i - 1];
+            const RigidityPoint& b = table[i];
+            if (b.depth == a.depth) return b.rigidity;
+            return a.rigidity + (b.rigidity - a.rigidity) * (y - a.depth) / (b.depth - a.depth);
+        }
+    }
+    return table.back().rigidity;
+}
+
+}  // namespace
+
+std::vector<RigidityPoint> rigidityTable(const ProjectInput& p) {
+    const PileData& pile = p.pile;
+    const bool english = p.english();
+    const double perFoot = english ? 12 : 1;
+    std::vector<RigidityPoint> table;
+    if (p.areaOption >= 2 && !p.areaTable.empty()) {
+        for (const AreaRow& row : p.areaTable) table.push_back({row.depth * perFoot, pile.modulus * row.area});
+        return table;
+    }
+    double area = 0;
+    if (p.constantArea > 0.00001f) {
+        area = p.constantArea;
+    } else if (english && pile.tipArea > 0.00001f) {
+        area = pile.tipArea * 144;  // in2
+    } else {
+        const double scale = english ? 1 : 1000;  // diameters in in, or mm to m
+        const double od = pile.outsideDiameter / scale, id = pile.insideDiameter / scale;
+        area = 3.1416f * 0.25f * (od * od - id * id);
+    }
+    const double length = (pile.stickup + pile.embeddedLength) * perFoot;
+    table.push_back({0, pile.modulus * area});
+    table.push_back({length, pile.modulus * area});
+    return table;
+}
+
+double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
+    if (nodes.empty()) return 0;
+    size_t below = 0;  // the first node at or below y
+    while (below < nodes.size() && nodes[below].depth < y) ++below;
+    if (below == nodes.size()) return loadAt(nodes.back().curve, z);
+    const double tBelow = loadAt(nodes[below].curve, z);
+    if (below == 0 || nodes[below].depth == y) return tBelow;
+    const TzNode& above = nodes[below - 1];
+    const double tAbove = loadAt(above.curve, z);
+    const double span = nodes[below].depth - above.depth;
+    if (span <= 0) return tBelow;
+    return tAbove + (tBelow - tAbove) * (y - above.depth) / span;
+}
+
+LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCurves& curves,
+                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments) {
+    LoadSettlement result;
+    const std::vector<RigidityPoint> table = rigidityTable(p);
+    for (const RigidityPoint& r : table) {
+        if (!(r.rigidity > 0) || !std::isfinite(r.rigidity)) result.rigidityMissing = true;
+    }
+    if (result.rigidityMissing || segments < 1) {
+        result.rigidityMissing = true;
+        return result;
+    }
+    const bool english = p.english();
+    const double length = (p.pile.stickup + p.pile.embeddedLength) * (english ? 12 : 1);
+    const double h = length / segments;
+    const double perimeterFactor = 3.1416f * curves.diameter() * h;
+
+    for (float level : kTipMovements) {
+        SettlementLevel out;
+        out.tipMovement = english ? level : level / 39.37f;
+        out.tipLoad = loadAt(qw, out.tipMovement);
+        double loadBottom = out.tipLoad;
+        double moveBottom = out.tipMovement;
+        double y = length - h / 2;
+        double loadTop = loadBottom, moveTop = moveBottom;
+        for (int s = 0; s < segments; ++s) {
+            const double ae = rigidityAt(table, y);
+            double zMid = moveBottom;
+            double zNew = zMid;
+            double loadMid = loadBottom;
+            for (int iteration = 0;; ++iteration) {
+                const double transfer = unitTransferAt(nodes, y, zMid) * perimeterFactor;
+                loadTop = loadBottom + transfer;
+                loadMid = loadBottom + transfer / 2;
+                moveTop = moveBottom + loadMid * h / ae;
+                zNew = moveBottom + ((loadBottom + (loadBottom + loadTop) / 2) / 2) * (h / 2) / ae;
+                if (std::fabs(zNew - zMid) <= kTolerance) break;
+                if (iteration + 1 >= kMaxMidPointIterations) {
+                    out.iterationBounded = true;
+                    break;
+                }
+                zMid = zNew;
+            }
+            out.rows.push_back({y, loadMid, zNew});
+            loadBottom = loadTop;
+            moveBottom = moveTop;
+            y -= h;
+        }
+        out.topLoad = loadTop;
+        out.topMovement = moveTop;
+        result.levels.push_back(out);
+    }
+    return result;
+}
+
+}  // namespace vantu

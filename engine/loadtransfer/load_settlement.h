@@ -1,0 +1,47 @@
+// Load distribution and load-settlement: for nine assumed tip movements, the tip load
+// from the Q-w curve and a walk up the pile, segment by segment, adding the load the
+// shaft transfers (t-z curves) and the pile's elastic shortening.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/input_model.h"
+#include "loadtransfer/tz_curves.h"
+
+namespace vantu {
+
+struct DistributionRow {
+    double depth = 0;     // mid-point depth from the pile top, working units
+    double load = 0;      // mid-point load
+    double movement = 0;  // mid-point movement
+};
+
+struct SettlementLevel {
+    double tipMovement = 0, tipLoad = 0, topLoad = 0, topMovement = 0;
+    std::vector<DistributionRow> rows;  // from the tip upwards
+    bool iterationBounded = false;      // the mid-point iteration reached its bound
+};
+
+struct LoadSettlement {
+    bool rigidityMissing = false;  // zero or invalid modulus x area: nothing computed
+    std::vector<SettlementLevel> levels;
+};
+
+// Upper bound of the mid-point iteration of one segment.
+constexpr int kMaxMidPointIterations = 500;
+
+// Axial rigidity (AE) against depth from the pile top, in working units.
+struct RigidityPoint {
+    double depth = 0;
+    double rigidity = 0;
+};
+std::vector<RigidityPoint> rigidityTable(const ProjectInput& project);
+
+LoadSettlement computeLoadSettlement(const ProjectInput& project, const LoadTransferCurves& curves,
+                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments);
+
+// Unit load transfer at depth y for a movement z, between the nodes around y.
+double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z);
+
+}  // namespace vantu
