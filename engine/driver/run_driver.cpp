@@ -155,25 +155,28 @@ void RunDriver::runLoadTransfer(Lines& report) {
     constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kIndexApi, kIndexUser,
                                       kIndexNgi, kIndexIcp, kIndexFugro, kIndexUwa};
     const MethodData& method = methods_[kIndexOfCode[code]];
-    LoadTransferInput input;
-    input.penetration = results_[code]->penetration;
-    input.skin = results_[code]->skin;
-    input.tip = method.tip;
-    input.tip.resize(input.penetration.size(), 0.0);
+    LoadTransferResults& lt = loadTransfer_;
+    lt.ran = true;
+    lt.input.penetration = results_[code]->penetration;
+    lt.input.skin = results_[code]->skin;
+    lt.input.tip = method.tip;
+    lt.input.tip.resize(lt.input.penetration.size(), 0.0);
 
     const bool english = project_.english();
-    const LoadTransferCurves curves(project_, input);
-    const std::vector<TzNode> nodes = curves.buildNodes();
+    const LoadTransferCurves curves(project_, lt.input);
+    lt.nodes = curves.buildNodes();
     writeLoadTransferBanners(report);
-    writeTzCurves(report, plot_, nodes, english, labels_);
-    const Curve10 qw = curves.qwCurve(nodes.empty() ? 0 : nodes.back().frictionAngle);
-    writeQwCurve(report, qw, english, labels_);
-    const LoadSettlement settlement = computeLoadSettlement(
-        project_, curves, nodes, qw, static_cast<int>(penetrations_.printedSteps.size()));
-    writeLoadSettlement(report, plot_, settlement, english, labels_);
-    if (settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
-    if (!project_.verificationDepths.empty())
-        writeVerificationCurves(report, plot_, verificationCurves(project_, curves), english, labels_);
+    writeTzCurves(report, plot_, lt.nodes, english, labels_);
+    lt.qw = curves.qwCurve(lt.nodes.empty() ? 0 : lt.nodes.back().frictionAngle);
+    writeQwCurve(report, lt.qw, english, labels_);
+    lt.settlement = computeLoadSettlement(project_, curves, lt.nodes, lt.qw,
+                                          static_cast<int>(penetrations_.printedSteps.size()));
+    writeLoadSettlement(report, plot_, lt.settlement, english, labels_);
+    if (lt.settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
+    if (!project_.verificationDepths.empty()) {
+        lt.verification = verificationCurves(project_, curves);
+        writeVerificationCurves(report, plot_, lt.verification, english, labels_);
+    }
 }
 
 void RunDriver::writeMethod(Lines& report, int code) {

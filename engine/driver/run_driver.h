@@ -12,6 +12,9 @@
 #include "driver/names_file.h"
 #include "driver/report.h"
 #include "driver/segment_profile.h"
+#include "loadtransfer/load_settlement.h"
+#include "loadtransfer/tz_curves.h"
+#include "loadtransfer/verification_curves.h"
 #include "methods/capacity_types.h"
 #include "methods/method_states.h"
 
@@ -21,6 +24,16 @@ namespace vantu {
 constexpr int kStatusRan = 0;
 constexpr int kStatusStopped = 1;      // stopped by a check; the report says why
 constexpr int kStatusInputError = 2;   // input the engine could not use
+
+// What the load-transfer analysis of a run produced.
+struct LoadTransferResults {
+    bool ran = false;
+    LoadTransferInput input;
+    std::vector<TzNode> nodes;
+    Curve10 qw{};
+    LoadSettlement settlement;
+    std::vector<VerificationCurve> verification;
+};
 
 // Where a run sends its console messages and takes console answers.
 struct Console {
@@ -41,6 +54,7 @@ public:
     const SoilColumn& soil() const { return soil_; }
     // The capacities of a method (by method code), when it ran.
     const std::optional<CapacityResult>& result(int methodCode) const { return results_[methodCode]; }
+    const LoadTransferResults& loadTransfer() const { return loadTransfer_; }
 
 private:
     int analyse(Lines& report);
@@ -64,6 +78,7 @@ private:
     std::array<MethodData, 10> methods_;                 // by method index 1 .. 9
     std::array<std::optional<CapacityResult>, 10> results_;  // by method code 1 .. 9
     MethodStates states_;
+    LoadTransferResults loadTransfer_;
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory.

@@ -32,6 +32,7 @@ struct EngineRun {
     std::vector<Segment> segments;                           // the last pass's segment profile
     SoilColumn soil;                                         // and its soil column
     PenetrationList penetrations;
+    LoadTransferResults loadTransfer;
 };
 
 // Runs `name`.vt6d (with `name`.cpt) found in `dir`.
@@ -46,6 +47,7 @@ inline EngineRun runProject(const TempDir& dir, const std::string& name, const s
     result.segments = run.profile().segments;
     result.soil = run.soil();
     result.penetrations = run.penetrations();
+    result.loadTransfer = run.loadTransfer();
     result.report = readFile(files.report);
     result.plot = readFile(files.plot);
     result.console = out.str();
