@@ -52,11 +52,52 @@ bool roundDigits(std::string& digits, size_t keep) {
     return true;
 }
 
-// Twenty digits beyond the last one kept: printf's own rounding that far out cannot
-// reach the digit that decides ours.
-constexpr int kGuardDigits = 20;
-
 bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+// The decimal digits of |value| as printf writes them with `guard` digits beyond the
+// `kept` ones (fixed point when `fixed`, else d.ddd with the exponent returned).
+std::string printedDigits(double magnitude, bool fixed, int kept, int guard, size_t& integerDigits, int& exponent) {
+    char buf[160];
+    if (fixed) {
+        std::snprintf(buf, sizeof buf, "%.*f", kept + guard, magnitude);
+        const std::string text = buf;
+        const size_t point = text.find('.');
+        integerDigits = point;
+        return text.substr(0, point) + text.substr(point + 1);
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", kept - 1 + guard, magnitude);
+    const std::string text = buf;
+    const size_t ePos = text.find('e');
+    std::string digits;
+    for (size_t i = 0; i < ePos; ++i)
+        if (text[i] != '.') digits += text[i];
+    exponent = std::atoi(text.c_str() + ePos + 1);
+    integerDigits = 1;
+    return digits;
+}
+
+// Digits of |value| rounded half away from zero after `kept` digits (decimals for F,
+// significant digits for E). Three guard digits decide the rounding; when they read
+// 500 or 499 the value is close enough to a tie that printf's own rounding of the
+// guard digits could mislead, and twenty guard digits settle it.
+std::string roundedDigits(double magnitude, bool fixed, int kept, size_t& integerDigits, int& exponent) {
+    std::string digits = printedDigits(magnitude, fixed, kept, 3, integerDigits, exponent);
+    size_t keep = fixed ? integerDigits + static_cast<size_t>(kept) : static_cast<size_t>(kept);
+    const std::string guard = digits.substr(keep, 3);
+    if (guard == "500" || guard == "499") {
+        digits = printedDigits(magnitude, fixed, kept, 20, integerDigits, exponent);
+        keep = fixed ? integerDigits + static_cast<size_t>(kept) : static_cast<size_t>(kept);
+    }
+    if (roundDigits(digits, keep)) {
+        if (fixed) {
+            ++integerDigits;
+        } else {
+            digits.resize(static_cast<size_t>(kept));
+            ++exponent;
+        }
+    }
+    return digits;
+}
 
 std::string F(double value, int w, int d) {
     if (!std::isfinite(value)) return nonFinite(value, w);
@@ -64,13 +105,9 @@ std::string F(double value, int w, int d) {
     if (d > 30) return stars(w);
     // Values this large cannot fit any field we write; keep the buffer bounded.
     if (std::fabs(value) >= 1e30) return stars(w);
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*f", d + kGuardDigits, std::fabs(value));
-    const std::string exact = buf;
-    const size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1);
-    size_t integerDigits = point;
-    if (roundDigits(digits, integerDigits + static_cast<size_t>(d))) ++integerDigits;
+    size_t integerDigits = 0;
+    int unused = 0;
+    const std::string digits = roundedDigits(std::fabs(value), true, d, integerDigits, unused);
     std::string text = digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
     // A value that rounds to zero is written without a sign.
     if (value < 0 && !allZero(digits)) text.insert(0, 1, '-');
@@ -84,19 +121,10 @@ std::string E(double value, int w, int d) {
     std::string digits(static_cast<size_t>(d), '0');
     int exponent = 0;
     if (value != 0.0) {
-        // %e gives d.ddd...e+xx; the mantissa 0.dddd shifts the exponent by one.
-        char buf[128];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1 + kGuardDigits, std::fabs(value));
-        const std::string e = buf;
-        const size_t ePos = e.find('e');
-        digits.clear();
-        for (size_t i = 0; i < ePos; ++i)
-            if (e[i] != '.') digits += e[i];
-        exponent = std::atoi(e.c_str() + ePos + 1) + 1;
-        if (roundDigits(digits, static_cast<size_t>(d))) {
-            digits.resize(static_cast<size_t>(d));
-            ++exponent;
-        }
+        size_t unused = 0;
+        digits = roundedDigits(std::fabs(value), false, d, unused, exponent);
+        // d.ddd x 10^e is 0.dddd x 10^(e+1)
+        ++exponent;
     }
     const int magnitude = std::abs(exponent);
     char ebuf[16];

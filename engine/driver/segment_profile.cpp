@@ -1,5 +1,6 @@
 #include "driver/segment_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantu {
@@ -9,6 +10,12 @@ namespace {
 double between(double v1, double v2, double d1, double d2, double z) { return v1 + (v2 - v1) / (d2 - d1) * (z - d1); }
 
 }  // namespace
+
+size_t firstSegmentReaching(const std::vector<Segment>& segments, double z) {
+    const auto it = std::partition_point(segments.begin(), segments.end(),
+                                         [z](const Segment& s) { return s.bottom < z; });
+    return static_cast<size_t>(it - segments.begin());
+}
 
 void tidyDepths(std::vector<SoilPoint>& soil, double increment) {
     for (size_t k = 0; k + 1 < soil.size(); ++k) {

@@ -29,6 +29,10 @@ struct PenetrationList {
     std::vector<int> printedSteps;  // 1-based steps that the tables and the plot file show
 };
 
+// Index of the first segment whose bottom is at or below depth z (segments.size() when
+// z lies below the last one). A binary search: segment bottoms increase with depth.
+size_t firstSegmentReaching(const std::vector<Segment>& segments, double z);
+
 // Makes layer boundaries that are closer than an increment fall on the increment grid.
 void tidyDepths(std::vector<SoilPoint>& soil, double increment);
 

@@ -15,9 +15,7 @@ constexpr double kDegreesPerRadian = 57.2958f;
 // Segment index (0-based) for depth z by the rule of pairAt; n when z lies below the
 // last segment.
 size_t segmentFor(const std::vector<Segment>& segments, double z) {
-    size_t k = 0;
-    while (k < segments.size() && segments[k].bottom < z - 1e-6f) ++k;
-    return k;
+    return firstSegmentReaching(segments, z - 1e-6f);
 }
 
 // A value per segment boundary (index 0 is the ground), read linearly at z and held
@@ -44,8 +42,7 @@ public:
     }
     double to(double z) const {
         if (z <= 0 || segments_.empty()) return 0;
-        size_t k = 0;
-        while (k < segments_.size() && segments_[k].bottom < z) ++k;
+        const size_t k = firstSegmentReaching(segments_, z);
         if (k >= segments_.size()) return sums_.back() + load_.back().bottom * (z - segments_.back().bottom);
         const Segment& s = segments_[k];
         const double t = z - s.top;

@@ -1,5 +1,7 @@
 #include "methods/general_method.h"
 
+#include <algorithm>
+
 namespace vantu::general {
 
 bool hasUserValues(const std::vector<Segment>& segments) {
@@ -29,8 +31,8 @@ void capacities(const CapacityContext& ctx, MethodData& d) {
             d.tip[i] = area * segs[0].userEnd;
             step = perimeter * segs[0].userSide * pile.increment;
         } else {
-            size_t k = 0;  // the segment whose bottom is the first at or below the point
-            while (k + 1 < segs.size() && segs[k].bottom < z[i] - 1e-6f) ++k;
+            // the segment whose bottom is the first at or below the point
+            const size_t k = std::min(firstSegmentReaching(segs, z[i] - 1e-6f), segs.size() - 1);
             d.tip[i] = area * segs[k].userEnd;
             step = perimeter * segs[k].userSide * pile.increment * ctx.segmentAtPoint(i + 1).lrfdSide;
         }

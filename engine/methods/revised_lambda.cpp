@@ -26,8 +26,7 @@ public:
     // Integrals from the ground to depth L.
     void to(double depth, double& stress, double& x) const {
         const std::vector<Segment>& segs = ctx_.segments;
-        size_t k = 0;
-        while (k + 1 < segs.size() && segs[k].bottom < depth) ++k;
+        const size_t k = std::min(firstSegmentReaching(segs, depth), segs.size() - 1);
         const Segment& s = segs[k];
         const double t = depth - s.top;
         const Pair sigma = ctx_.soil.stress[k];

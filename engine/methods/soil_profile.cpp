@@ -1,5 +1,7 @@
 #include "methods/soil_profile.h"
 
+#include <algorithm>
+
 #include "methods/blow_count_chart.h"
 
 namespace vantu {
@@ -23,8 +25,10 @@ double densityCriticalDepth(const ProjectInput& p, double frictionAngle) {
 
 double stressAtDepth(const ProjectInput& project, const std::vector<Segment>& segments, const SoilColumn& soil,
                      double z) {
-    size_t k = 0;
-    while (k + 1 < segments.size() && segments[k].bottom <= z) ++k;
+    // the segment with top <= z < bottom (the last one below the profile)
+    const auto it = std::partition_point(segments.begin(), segments.end(),
+                                         [z](const Segment& s) { return s.bottom <= z; });
+    const size_t k = std::min(static_cast<size_t>(it - segments.begin()), segments.size() - 1);
     return soil.stress[k].top + stressIncrease(project, z - segments[k].top, segments[k].unitWeight);
 }
 

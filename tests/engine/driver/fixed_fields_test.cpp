@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{'F', 2.5, 5, 0, "   3."},
         // 2.675 is stored just below the tie
         RealCase{'F', 2.675, 7, 2, "   2.67"},
+        // just either side of a tie
+        RealCase{'F', 0.1249996, 7, 2, "   0.12"}, RealCase{'F', 0.1250004, 7, 2, "   0.13"},
+        RealCase{'E', 1.2349999999, 10, 3, " 0.123E+01"},
         // the carry lengthens the number
         RealCase{'F', 9.999, 6, 2, " 10.00"}, RealCase{'F', 0.999, 4, 2, "1.00"},
         // a value that rounds to zero has no sign
