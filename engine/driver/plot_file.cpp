@@ -6,7 +6,7 @@ namespace vantu {
 
 using namespace fields;
 
-bool methodAvailable(int methodCode) { return methodCode >= kFhwa && methodCode <= kUserSpecified; }
+bool methodAvailable(int methodCode) { return methodCode >= kFhwa && methodCode <= kUwa; }
 
 std::vector<int> plotMethodOrder(const ProjectInput& p) {
     std::vector<int> order;

@@ -38,6 +38,12 @@ void readPile(ListReader& in, ProjectInput& p) {
         pile.outsideDiameter = pile.perimeter / 3.1416f;
     }
 
+    // Sections that cannot exist would give infinite or meaningless numbers downstream.
+    if (!(pile.outsideDiameter > 0))
+        in.refuse("outside diameter", "must be greater than 0 (or give the perimeter of a noncircular section)");
+    if (pile.insideDiameter < 0 || pile.insideDiameter >= pile.outsideDiameter)
+        in.refuse("inside diameter", "must be from 0 to less than the outside diameter");
+
     in.beginRecord();
     pile.endSectionLengthAsRead = in.real("length of the enhanced end section");
     pile.endSectionInsideDiameter = in.real("inside diameter of the enhanced end section");
@@ -47,6 +53,8 @@ void readPile(ListReader& in, ProjectInput& p) {
         pile.endSectionLength = pile.totalLength - 0.0000001f;
         pile.endSectionInsideDiameter = pile.insideDiameter;
     }
+    if (pile.endSectionInsideDiameter < 0 || pile.endSectionInsideDiameter >= pile.outsideDiameter)
+        in.refuse("inside diameter of the enhanced end section", "must be from 0 to less than the outside diameter");
 
     in.beginRecord();
     pile.zeroFrictionLength = in.real("zero-friction length");

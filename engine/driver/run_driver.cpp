@@ -19,6 +19,7 @@
 #include "methods/api.h"
 #include "methods/capacity_chain.h"
 #include "methods/general_method.h"
+#include "methods/offshore_methods.h"
 #include "methods/revised_lambda.h"
 #include "methods/soil_profile.h"
 
@@ -140,6 +141,18 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     chain(kIndexApi);
     results_[kApi] = collect(kApi, methods_[kIndexApi]);
     writeMethod(report, kApi);
+
+    if (project_.offshore == 1) {
+        const std::pair<int, int> offshoreMethods[] = {
+            {kNgi, kIndexNgi}, {kIcp, kIndexIcp}, {kFugro, kIndexFugro}, {kUwa, kIndexUwa}};
+        for (const auto& [code, index] : offshoreMethods) {
+            const int missingPlasticity = offshore::sideFriction(index, ctx, methods_[index]);
+            for (int i = 0; i < missingPlasticity; ++i) report.line("ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
+            chain(index);
+            results_[code] = collect(code, methods_[index]);
+            writeMethod(report, code);
+        }
+    }
 
     runLoadTransfer(report);
 }

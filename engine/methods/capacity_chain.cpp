@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "methods/cone_resistance.h"
 #include "methods/end_bearing.h"
 
 namespace vantu {
@@ -171,9 +172,13 @@ void runCapacityChain(int index, const CapacityContext& ctx, MethodData& d, Meth
     double wallArea = kPiOver4 * (pile.outsideDiameter * pile.outsideDiameter - plugDiameter * plugDiameter) /
                       (ctx.english() ? 144 : 1000000);
     if (pile.tipArea > 1e-4f) wallArea = pile.tipArea;
+    // The offshore methods and the general method bear on the wall of an open pile
+    // with the cone resistance itself.
+    const bool coneOnWall = index >= kIndexNgi && plugDiameter > 1e-4f;
     std::vector<Pair> wall(n);
     for (size_t k = 0; k < n; ++k) {
-        wall[k] = {d.endBearing[k].top * wallArea, d.endBearing[k].bottom * wallArea};
+        const Pair q = coneOnWall ? coneResistancePair(ctx, k) : d.endBearing[k];
+        wall[k] = {q.top * wallArea, q.bottom * wallArea};
     }
 
     // C3. Tip area of the full section (at the tip of a tapered pile).

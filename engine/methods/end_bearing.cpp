@@ -2,6 +2,7 @@
 
 #include "methods/api.h"
 #include "methods/fhwa.h"
+#include "methods/offshore_end_bearing.h"
 #include "methods/usace.h"
 
 namespace vantu {
@@ -10,7 +11,12 @@ std::vector<Pair> unitEndBearings(int methodIndex, const CapacityContext& ctx, M
     // The Army Corps tip carries a limiting stress down the profile.
     if (methodIndex == kIndexUsace) return usace::endBearing(ctx, states.usace);
     std::vector<Pair> q(ctx.segments.size());
+    const bool offshoreRule = methodIndex >= kIndexNgi && methodIndex <= kIndexUwa;
     for (size_t k = 0; k < q.size(); ++k) {
+        if (offshoreRule) {
+            q[k] = offshore::endBearing(methodIndex, ctx, k);
+            continue;
+        }
         const Segment& seg = ctx.segments[k];
         if (isClay(seg.soilType)) {
             q[k] = {9 * seg.su, 9 * seg.su};

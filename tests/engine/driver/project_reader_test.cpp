@@ -144,6 +144,9 @@ TEST(ProjectReader, RefusesCountsBeyondCapacityAndBrokenItems) {
         {MinimalProject::kOptions, "0 1 1 0 10 0 0", "load-transfer method: must be from 1 to 9"},
         {MinimalProject::kPile, "0 0 12 11 29000000 30 31", "stick-up length: must be from 0 to the total pile length"},
         {MinimalProject::kUnits, "1 0 2", "print interval: must be at least 1"},
+        {MinimalProject::kPile, "0 0 0 0 29000000 30 0", "outside diameter: must be greater than 0"},
+        {MinimalProject::kPile, "0 0 12 12 29000000 30 0", "inside diameter: must be from 0 to less than the outside"},
+        {MinimalProject::kEndSection, "5 13", "inside diameter of the enhanced end section: must be from 0"},
     };
     for (const Case& c : cases) {
         MinimalProject m;

@@ -138,14 +138,15 @@ TEST(InputErrors, MissingFiles) {
     EXPECT_NE(out.str().find("cannot write the report file"), std::string::npos);
 }
 
-TEST(InputErrors, PileBelowTheProfileIsRefused) {
-    // a negative diameter lowers the required depth below the pile tip
+TEST(InputErrors, ANegativeDiameterIsRefusedBeforeTheDepthCheck) {
+    // it would lower the required depth below the pile tip
     MinimalProject m;
     m.lines[MinimalProject::kPile] = "0 0 -120 0 29000000 30 0";
     m.lines[MinimalProject::kBottom] = "20 0";
     const EngineRun run = runMinimal(m);
     EXPECT_EQ(run.status, kStatusInputError);
-    EXPECT_NE(run.console.find("the pile reaches below the bottom of the soil profile"), std::string::npos);
+    EXPECT_NE(run.console.find("p.vt6d, line 5: outside diameter: must be greater than 0"), std::string::npos)
+        << run.console;
 }
 
 TEST(NamesFile, EightLinesGiveTheFiles) {

@@ -1,0 +1,23 @@
+// The cone resistance that the offshore methods read at a segment: the entered value,
+// else the CPT profile at the depth, else 2.8 x pa x the blow-count column (N in sand,
+// the yield stress ratio in clay). ksf in English, kPa in S.I.
+#pragma once
+
+#include "methods/capacity_types.h"
+
+namespace vantu {
+
+// Atmospheric pressure of the side-friction rules and of the end-bearing rules.
+double sideFrictionPa(bool english);
+double endBearingPa(bool english);
+
+// qc of segment k read at depth z (the CPT profile, when there is one, is read there),
+// with `pa` for the blow-count fallback.
+double coneResistance(const CapacityContext& ctx, size_t k, double z, double pa);
+
+// The pair of cone resistances that the tip rules use at the ends of segment k: the
+// segment's own at its top, that of the segment below at its bottom (the last
+// segment's own at the bottom of the profile).
+Pair coneResistancePair(const CapacityContext& ctx, size_t k);
+
+}  // namespace vantu
