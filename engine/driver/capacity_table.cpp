@@ -28,9 +28,6 @@ constexpr TableTitle kTitles[9] = {
     {"*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *", 13},
 };
 
-constexpr const char* kMethodNames[9] = {"FHWA",      "USACE", "REVISED LAMBDA", "API RP-2A", "USER-SPECIFIED",
-                                         "NGI",       "ICP/MTD", "FUGRO",        "UWA"};
-
 }  // namespace
 
 void writeCapacityTable(Lines& report, const CapacityResult& r, const std::vector<int>& printedSteps, bool tension,
@@ -56,12 +53,6 @@ void writeCapacityTable(Lines& report, const CapacityResult& r, const std::vecto
         report.line(X(11) + F(r.penetration[i], 7, 2) + X(6) + F(r.skin[i], 8, 1) + X(6) + F(r.endBearing[i], 8, 1) +
                     (plugControlled ? "*   " : X(4)) + F(r.ultimate[i], 9, 1));
     }
-}
-
-void writeMethodNotAvailable(Lines& report, int methodCode) {
-    report.blank(2);
-    report.line(X(10) + "THE " + kMethodNames[methodCode - 1] +
-                " METHOD IS NOT AVAILABLE IN THIS VERSION: NO CAPACITIES ARE GIVEN FOR IT.");
 }
 
 }  // namespace vantu

@@ -12,7 +12,4 @@ namespace vantu {
 void writeCapacityTable(Lines& report, const CapacityResult& result, const std::vector<int>& printedSteps,
                         bool tension, const UnitLabels& labels);
 
-// Closing line of a selected method that this version cannot compute yet.
-void writeMethodNotAvailable(Lines& report, int methodCode);
-
 }  // namespace vantu

@@ -6,15 +6,13 @@ namespace vantu {
 
 using namespace fields;
 
-bool methodAvailable(int methodCode) { return methodCode >= kFhwa && methodCode <= kUwa; }
-
 std::vector<int> plotMethodOrder(const ProjectInput& p) {
     std::vector<int> order;
     for (int code : {kUserSpecified, kFhwa, kUsace, kLambda, kApi})
-        if (p.selected(code) && methodAvailable(code)) order.push_back(code);
+        if (p.selected(code)) order.push_back(code);
     if (p.offshore == 1) {
         for (int code : {kNgi, kIcp, kFugro, kUwa})
-            if (p.selected(code) && methodAvailable(code)) order.push_back(code);
+            if (p.selected(code)) order.push_back(code);
     }
     return order;
 }

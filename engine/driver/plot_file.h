@@ -9,9 +9,6 @@
 
 namespace vantu {
 
-// Method codes that compute capacities in this version.
-bool methodAvailable(int methodCode);
-
 // The method codes whose blocks the plot file holds, in file order: selected methods
 // among user-specified, FHWA, USACE, Revised Lambda and API RP-2A, then NGI, ICP/MTD,
 // Fugro and UWA when the offshore methods are switched on.

@@ -93,10 +93,6 @@ int RunDriver::analyse(Lines& report) {
 
     for (int pass = 1; pass <= 2; ++pass) runPass(pass, report, static_cast<int>(steps));
 
-    for (int code = kFhwa; code <= kUwa; ++code) {
-        const bool runs = code < kNgi || project_.offshore == 1;
-        if (project_.selected(code) && runs && !methodAvailable(code)) writeMethodNotAvailable(report, code);
-    }
     return kStatusRan;
 }
 
@@ -160,8 +156,10 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
 void RunDriver::runLoadTransfer(Lines& report) {
     const int code = project_.loadTransferMethod;
     if (!results_[code]) {
+        // An offshore method chosen for load transfer while the offshore methods are off.
         report.blank(2);
-        report.line("          THE LOAD-TRANSFER METHOD IS NOT AVAILABLE IN THIS VERSION: NO LOAD-SETTLEMENT ANALYSIS.");
+        report.line("          NO LOAD-SETTLEMENT ANALYSIS: THE METHOD CHOSEN FOR LOAD TRANSFER DID NOT RUN");
+        report.line("          (THE OFFSHORE METHODS ARE SWITCHED OFF).");
         return;
     }
     // The method's total skin friction and its tip before the LRFD bearing factor.
