@@ -1,5 +1,6 @@
 #include "loadtransfer/tz_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantu {
@@ -121,7 +122,8 @@ Curve10 LoadTransferCurves::qwCurve(double deepestNodeAngle) const {
         if (tipSoil == 1) {
             const double wr = 0.05f * d;
             const double exponent = deepestNodeAngle <= 31 ? 0.5f : deepestNodeAngle <= 38 ? 0.333f : 0.25f;
-            q = qmax * std::pow(w / wr, exponent);
+            // The tip carries no more than its capacity once the movement passes wr.
+            q = std::min(qmax, qmax * std::pow(w / wr, exponent));
         } else {
             q = std::min(qmax, 0.5f * qmax * std::sqrt(w / (0.01f * d)));
         }
