@@ -1,0 +1,370 @@
+// The grid-table model: rows in groups, linked depth pairs, nested tables chosen by the
+// first column, entry rules, unit switching and the column definition stream.
+#include "components/grid_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "components/evaluator.h"
+#include "components/typed_stream.h"
+
+namespace vantu {
+namespace {
+
+std::unique_ptr<TFloatColumn> floatColumn(std::vector<std::string> header, std::string code, long double def = 0,
+                                          bool topDepth = false) {
+    auto c = std::make_unique<TFloatColumn>();
+    c->headerLines = std::move(header);
+    c->unitCode = std::move(code);
+    c->defaultValue = def;
+    c->topDepth = topDepth;
+    return c;
+}
+
+// The program's layer table: type (sand / clay), top and bottom depth, the layer's
+// property table, a limit and a factor; sand and clay property templates of two rows.
+struct LayerTables {
+    TableRegistry registry;
+    TGridTable sand{registry}, clay{registry}, layers{registry};
+    LayerTables() {
+        sand.caption = "Sand Data";
+        sand.setIdentifier(1);
+        sand.setMinRows(2);
+        sand.addColumn(floatColumn({"Unit Weight"}, "F/L2^3", 120));
+        sand.addColumn(floatColumn({"Friction Angle"}, "", 30));
+        clay.caption = "Clay Data";
+        clay.setIdentifier(2);
+        clay.setMinRows(2);
+        clay.addColumn(floatColumn({"Undrained Shear", "Strength"}, "F/L2^2", 500));
+
+        auto type = std::make_unique<TEnumColumn>();
+        type->headerLines = {"Soil Type"};
+        type->items = {"sand", "clay"};
+        layers.addColumn(std::move(type));
+        layers.addColumn(floatColumn({"Depth at Top"}, "L2", 0, true));
+        layers.addColumn(floatColumn({"Depth at Bottom ", "of each Layer"}, "L2"));
+        auto data = std::make_unique<TTableColumn>();
+        data->headerLines = {"Layer Data"};
+        data->templates = {1, 2};
+        layers.addColumn(std::move(data));
+        layers.addColumn(floatColumn({"Max. Side Friction", ""}, "F/L2^2"));
+        layers.addColumn(floatColumn({"Factor"}, "", 1.0));
+    }
+    long double top(int row) { return layers.cell(1, row).asReal(); }
+    long double bottom(int row) { return layers.cell(2, row).asReal(); }
+};
+
+TEST(GridTable, NewLayersTakeTheTemplateOfTheirType) {
+    LayerTables t;
+    t.layers.addRows();
+    TGridTable* nested = t.layers.cell(3, 0).asTable();
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->caption, "Sand Data");
+    EXPECT_EQ(nested->rowCount(), 2);
+    EXPECT_EQ(nested->cell(0, 1).asReal(), 120);
+    EXPECT_EQ(nested->rowNumber(), 1);
+    EXPECT_EQ(t.layers.cell(5, 0).asReal(), 1.0L);
+    EXPECT_EQ(t.layers.cell(3, 0).asText(), "1: Sand Data");
+
+    // sand to clay: a fresh clay table with its defaults
+    nested->cell(0, 0).setReal(99);
+    t.layers.cell(0, 0).setInteger(2);
+    nested = t.layers.cell(3, 0).asTable();
+    EXPECT_EQ(nested->caption, "Clay Data");
+    EXPECT_EQ(nested->cell(0, 0).asReal(), 500);
+}
+
+TEST(GridTable, LinkedDepthsStayContinuous) {
+    LayerTables t;
+    for (int i = 0; i < 3; ++i) t.layers.addRows();
+    t.layers.cell(2, 0).setReal(10);  // bottom of layer 1 is the top of layer 2
+    t.layers.cell(2, 1).setReal(20);
+    t.layers.cell(2, 2).setReal(30);
+    EXPECT_EQ(t.top(1), 10);
+    EXPECT_EQ(t.top(2), 20);
+    t.layers.cell(1, 2).setReal(22);  // a top moves the bottom of the layer above
+    EXPECT_EQ(t.bottom(1), 22);
+
+    // a layer inserted between layers 2 and 3 starts with no thickness at the boundary
+    t.layers.insertRows(2);
+    ASSERT_EQ(t.layers.rowCount(), 4);
+    EXPECT_EQ(t.top(2), 22);
+    EXPECT_EQ(t.bottom(2), 22);
+    EXPECT_EQ(t.top(3), 22);
+    EXPECT_EQ(t.bottom(3), 30);
+    EXPECT_EQ(t.layers.cell(3, 3).asTable()->rowNumber(), 4);  // nested tables renumbered
+
+    // deleting a middle layer: the next one starts at the bottom of the one above
+    t.layers.deleteRows(1);
+    ASSERT_EQ(t.layers.rowCount(), 3);
+    EXPECT_EQ(t.bottom(0), 10);
+    EXPECT_EQ(t.top(1), 10);
+    EXPECT_EQ(t.layers.cell(3, 1).asTable()->rowNumber(), 2);
+    EXPECT_TRUE(t.layers.modified());
+}
+
+TEST(GridTable, UnitSwitchConvertsEveryNumericColumnAndReturns) {
+    LayerTables t;
+    t.layers.setUnits(2);
+    t.layers.addRows();
+    t.layers.cell(2, 0).setReal(12.5L);
+    t.layers.cell(4, 0).setReal(48);
+    t.layers.setUnits(1);
+    EXPECT_NEAR(static_cast<double>(t.layers.cell(4, 0).asReal()), 48 * 20.88543243102513, 1e-9);
+    EXPECT_EQ(t.layers.cell(5, 0).asReal(), 1.0L);  // no unit code: unchanged
+    EXPECT_NEAR(static_cast<double>(t.bottom(0)), 12.5 * 3.280839895, 1e-12);
+    TGridTable* nested = t.layers.cell(3, 0).asTable();
+    EXPECT_EQ(nested->units(), 1);
+    t.layers.setUnits(2);
+    EXPECT_EQ(t.layers.cell(4, 0).asText(), "48");
+    EXPECT_NEAR(static_cast<double>(t.layers.cell(4, 0).asReal()), 48, 1e-14);
+    EXPECT_EQ(t.layers.cell(2, 0).asText(), "12.5");
+    EXPECT_EQ(nested->units(), 2);
+}
+
+TEST(GridTable, HeaderLinesCarryTheUnitCaption) {
+    LayerTables t;
+    const TColumn& friction = t.layers.column(4);
+    EXPECT_EQ(friction.headerLine(0, 1), "Max. Side Friction");
+    EXPECT_EQ(friction.headerLine(1, 1), " (lbs/ft^2)  ");
+    EXPECT_EQ(friction.headerLine(1, 2), " (kN/m^2)  ");
+    EXPECT_EQ(friction.headerLine(1, 3), " (F/L^2)  ");
+    EXPECT_EQ(t.layers.column(2).headerLine(1, 1), "of each Layer (ft)  ");
+}
+
+TEST(GridTable, RowsInGroups) {
+    TableRegistry registry;
+    TGridTable table(registry);
+    table.setRowGroup(2);
+    auto value = std::make_unique<TIntColumn>();
+    value->minimum = 0;
+    value->maximum = 100;
+    value->defaultValue = 7;
+    auto grouped = std::make_unique<TStringColumn>();
+    grouped->group = true;
+    table.addColumn(std::move(value));
+    table.addColumn(std::move(grouped));
+    table.addRows();
+    table.addRows();
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.rowLabel(3), "2");
+    table.cell(0, 3).setInteger(42);
+    table.insertRows(3);  // a group before the group of row 3
+    EXPECT_EQ(table.rowCount(), 6);
+    EXPECT_EQ(table.cell(0, 2).asInteger(), 7);
+    EXPECT_EQ(table.cell(0, 5).asInteger(), 42);
+    table.enterText(1, 4, "layer");  // a grouped column fills the group
+    EXPECT_EQ(table.cell(1, 5).asText(), "layer");
+    table.deleteRows(5);
+    EXPECT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.cell(0, 3).asInteger(), 7);
+
+    table.setRowGroup(0);
+    EXPECT_EQ(table.rowGroup(), 1);
+}
+
+TEST(GridTable, EntryRulesAndTheirMessages) {
+    TableRegistry registry;
+    TGridTable table(registry);
+    auto limited = std::make_unique<TIntColumn>();
+    limited->minimum = 0;
+    limited->maximum = 100;
+    auto type = std::make_unique<TEnumColumn>();
+    type->items = {"a", "b"};
+    table.addColumn(std::move(type));
+    table.addColumn(std::move(limited));
+    table.addColumn(floatColumn({"x"}, "L"));
+    table.setRowCount(1);
+    table.windowOpen = true;
+    struct Case {
+        int column;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "2.5", "Entry must be an integer."},
+        {1, "-2.5", "Entry must be an integer."},
+        {1, "150", "Entry must be between 0 and 100."},
+        {0, "1.5", "Value must be an integer."},
+        {2, "abc", "abc is not a valid number."},
+        {2, "", "Entry cannot be blank."},
+        {2, "2+3)", "Entry could not be evaluated:\r() (parentheses) do not match"},
+        {2, "2.5!", "Entry could not be evaluated:\r! (factoral) applicable to integers only"},
+    };
+    table.cell(2, 0).setReal(3);
+    for (const Case& c : cases) {
+        try {
+            table.enterText(c.column, 0, c.text);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const EAssignError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
+    }
+    EXPECT_EQ(table.cell(2, 0).asReal(), 3);  // refused entries change nothing
+    table.enterText(1, 0, "41.99999999999+0.00000000002");  // a fraction within 1e-10 is rounded away
+    EXPECT_EQ(table.cell(1, 0).asInteger(), 42);
+    table.enterText(2, 0, "2*(3+4)");
+    EXPECT_EQ(table.cell(2, 0).asReal(), 14);
+    EXPECT_EQ(table.cell(2, 0).asText(), "14");
+    table.enterText(2, 0, "1/3");
+    EXPECT_EQ(table.cell(2, 0).asText(), "0.33333333");
+}
+
+TEST(GridTable, PropertiesAndGuards) {
+    TableRegistry registry;
+    TGridTable a(registry), b(registry);
+    EXPECT_THROW(a.setMinRows(0), std::invalid_argument);
+    a.loading = true;
+    a.setMinRows(-3);
+    EXPECT_EQ(a.minRows(), 1);
+    // taking an identifier in use gives the other table this one's old identifier
+    const int old = a.identifier();
+    a.setIdentifier(b.identifier());
+    EXPECT_EQ(b.identifier(), old);
+    a.setIdentifier(-5);
+    EXPECT_NE(a.identifier(), -5);
+
+    a.addColumn(std::make_unique<TStringColumn>());
+    a.setRowCount(1);
+    try {
+        a.cell(0, 0).asReal();
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Data of wrong type");
+    }
+    TGridTable c(registry);
+    c.addColumn(floatColumn({"t"}, "L2", 0, true));
+    c.addColumn(std::make_unique<TStringColumn>());
+    try {
+        c.addRows();
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "If column if a topdepth then the next column must be a float column");
+    }
+}
+
+TEST(GridTable, NestedWindowTitleNamesTheRows) {
+    LayerTables t;
+    for (int i = 0; i < 3; ++i) t.layers.addRows();
+    t.layers.caption = "Soil Layers";
+    TGridTable* nested = t.layers.cell(3, 2).asTable();
+    nested->caption = "Layer Data";
+    EXPECT_EQ(nested->windowTitle(), "Layer Data  3");
+    EXPECT_EQ(t.layers.windowTitle(), "Soil Layers ");
+}
+
+TEST(ColumnStream, RoundTripsEveryColumnClass) {
+    LayerTables t;
+    auto limited = std::make_unique<TIntColumn>();
+    limited->headerLines = {"N"};
+    limited->defaultValue = 5;
+    limited->minimum = 1;
+    limited->maximum = 99;
+    limited->group = true;
+    t.layers.addColumn(std::move(limited));
+    auto note = std::make_unique<TStringColumn>();
+    note->defaultText = "none";
+    note->widthInches = 1.25L;
+    note->visible = false;
+    t.layers.addColumn(std::move(note));
+    TypedStreamWriter out;
+    t.layers.writeColumns(out);
+
+    TGridTable copy(t.registry);
+    TypedStreamReader in(out.bytes());
+    copy.readColumns(in);
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(copy.columnCount(), 8);
+    TypedStreamWriter again;
+    copy.writeColumns(again);
+    EXPECT_EQ(again.bytes(), out.bytes());
+    copy.addRows();
+    EXPECT_EQ(copy.cell(3, 0).asTable()->caption, "Sand Data");  // templates resolved by identifier
+    EXPECT_EQ(copy.cell(6, 0).asInteger(), 5);
+    EXPECT_EQ(copy.cell(7, 0).asText(), "none");
+    EXPECT_EQ(static_cast<TFloatColumn&>(copy.column(5)).defaultValue, 1.0L);
+}
+
+TEST(ColumnStream, ReadsTheOlderColumnDefinitions) {
+    TableRegistry registry;
+    TGridTable table(registry);
+    table.hardwiredButton = true;
+    TypedStreamWriter out;
+    out.writeInteger(3);
+    out.writeInteger(kEnumColumn);
+    out.writeTextList({"Type"});
+    out.writeBoolean(true);
+    out.writeBoolean(false);
+    out.writeTextList({"sand", "clay", "rock"});
+    out.writeInteger(kFloatColumn);  // older float column: the unit code after the flag
+    out.writeTextList({"Depth"});
+    out.writeBoolean(true);
+    out.writeBoolean(false);
+    out.writeBoolean(false);
+    out.writeText("L2");
+    out.writeInteger(kTableColumn);  // older flex column: one template
+    out.writeTextList({"Data"});
+    out.writeBoolean(true);
+    out.writeBoolean(false);
+    out.writeText("FLEXCOLUMN");
+    out.writeInteger(4);
+    TypedStreamReader in(out.bytes());
+    table.readColumns(in);
+    auto& depth = static_cast<TFloatColumn&>(table.column(1));
+    EXPECT_EQ(depth.unitCode, "L2");
+    EXPECT_EQ(depth.defaultValue, 0);
+    EXPECT_EQ(static_cast<TTableColumn&>(table.column(2)).templates, (std::vector<std::int32_t>{4, 4, 4}));
+
+    TGridTable numbered(registry);
+    TypedStreamReader again(out.bytes());
+    numbered.readColumns(again);  // not hard-wired: templates 1, 2, 3 by item
+    EXPECT_EQ(static_cast<TTableColumn&>(numbered.column(2)).templates, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(ColumnStream, RefusesDamagedStreams) {
+    LayerTables t;
+    TypedStreamWriter out;
+    t.layers.writeColumns(out);
+    const std::string bytes = out.bytes();
+    // every truncation and a few replaced bytes: a StreamError, never a crash
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        TGridTable table(t.registry);
+        TypedStreamReader in(bytes.substr(0, length));
+        EXPECT_THROW(table.readColumns(in), StreamError) << length;
+    }
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (char c : {'\0', '\x7f', '\xff', '\x06'}) {
+            std::string damaged = bytes;
+            damaged[at] = c;
+            TGridTable table(t.registry);
+            TypedStreamReader in(damaged);
+            try {
+                table.readColumns(in);
+            } catch (const StreamError&) {
+            }
+        }
+    }
+
+    TypedStreamWriter unknown;
+    unknown.writeInteger(1);
+    unknown.writeInteger(9);
+    TGridTable table(t.registry);
+    TypedStreamReader in(unknown.bytes());
+    try {
+        table.readColumns(in);
+        ADD_FAILURE();
+    } catch (const StreamError& e) {
+        EXPECT_STREQ(e.what(), "Error occured when creating column 0: Error Column Class not defined");
+    }
+    TypedStreamReader empty("");
+    try {
+        table.readColumns(empty);
+        ADD_FAILURE();
+    } catch (const StreamError& e) {
+        EXPECT_STREQ(e.what(), "Error reading column count");
+    }
+}
+
+}  // namespace
+}  // namespace vantu
