@@ -32,12 +32,24 @@ long double evaluateEntry(const std::string& text) {
     }
 }
 
+}  // namespace
+
 template <typename T>
-void insertValues(std::vector<T>& values, int first, int count, const T& value) {
-    values.insert(values.begin() + first, static_cast<size_t>(count), value);
+const T& TValueColumn<T>::value(int row) const {
+    checkRow(row, rowCount());
+    return values_[static_cast<size_t>(row)];
 }
 
-}  // namespace
+template <typename T>
+void TValueColumn<T>::assign(int row, const T& v) {
+    checkRow(row, rowCount());
+    const auto [from, to] = writtenRows(row);
+    for (int r = from; r < to; ++r) values_[static_cast<size_t>(r)] = v;
+}
+
+template class TValueColumn<int>;
+template class TValueColumn<long double>;
+template class TValueColumn<std::string>;
 
 // ---- TColumn ----
 
@@ -70,17 +82,11 @@ std::pair<int, int> TColumn::writtenRows(int row) const {
 
 // ---- TEnumColumn ----
 
-void TEnumColumn::insertRows(TGridTable&, int first, int count) { insertValues(values_, first, count, 1); }
-void TEnumColumn::deleteRow(int row) { values_.erase(values_.begin() + row); }
-int TEnumColumn::valueAsInteger(int row) const {
-    checkRow(row, rowCount());
-    return values_[static_cast<size_t>(row)];
+void TEnumColumn::insertRows(TGridTable&, int first, int count) {
+    for (int i = 0; i < count; ++i) insertValue(first, 1);
 }
-void TEnumColumn::setInteger(int row, int value) {
-    checkRow(row, rowCount());
-    const auto [from, to] = writtenRows(row);
-    for (int r = from; r < to; ++r) values_[static_cast<size_t>(r)] = value;
-}
+int TEnumColumn::valueAsInteger(int row) const { return value(row); }
+void TEnumColumn::setInteger(int row, int v) { assign(row, v); }
 std::string TEnumColumn::displayText(int row) const { return std::to_string(valueAsInteger(row)); }
 void TEnumColumn::setFromText(const TGridTable&, int row, const std::string& text) {
     const long double v = evaluateEntry(text);
@@ -99,17 +105,11 @@ std::unique_ptr<TColumn> TEnumColumn::copyDefinition() const {
 
 // ---- TIntColumn ----
 
-void TIntColumn::insertRows(TGridTable&, int first, int count) { insertValues(values_, first, count, defaultValue); }
-void TIntColumn::deleteRow(int row) { values_.erase(values_.begin() + row); }
-int TIntColumn::valueAsInteger(int row) const {
-    checkRow(row, rowCount());
-    return values_[static_cast<size_t>(row)];
+void TIntColumn::insertRows(TGridTable&, int first, int count) {
+    for (int i = 0; i < count; ++i) insertValue(first, defaultValue);
 }
-void TIntColumn::setInteger(int row, int value) {
-    checkRow(row, rowCount());
-    const auto [from, to] = writtenRows(row);
-    for (int r = from; r < to; ++r) values_[static_cast<size_t>(r)] = value;
-}
+int TIntColumn::valueAsInteger(int row) const { return value(row); }
+void TIntColumn::setInteger(int row, int v) { assign(row, v); }
 std::string TIntColumn::displayText(int row) const { return std::to_string(valueAsInteger(row)); }
 void TIntColumn::setFromText(const TGridTable& table, int row, const std::string& text) {
     const long double v = evaluateEntry(text);
@@ -163,11 +163,9 @@ void TFloatColumn::insertRows(TGridTable& table, int first, int count) {
             // a layer bottom meets the top of the layer below
             if (i + 1 < previous->rowCount()) value = previous->valueAsReal(i + 1);
         }
-        values_.insert(values_.begin() + i, value);
+        insertValue(i, value);
     }
 }
-
-void TFloatColumn::deleteRow(int row) { values_.erase(values_.begin() + row); }
 
 std::string TFloatColumn::headerLine(int index, int units) const {
     const std::string& line = headerLines.at(static_cast<size_t>(index));
@@ -175,16 +173,9 @@ std::string TFloatColumn::headerLine(int index, int units) const {
     return line + " (" + units::caption(unitCode, units, units::CaptionStyle::TableHeader) + ")  ";
 }
 
-long double TFloatColumn::valueAsReal(int row) const {
-    checkRow(row, rowCount());
-    return values_[static_cast<size_t>(row)];
-}
+long double TFloatColumn::valueAsReal(int row) const { return value(row); }
 
-void TFloatColumn::setReal(int row, long double value) {
-    checkRow(row, rowCount());
-    const auto [from, to] = writtenRows(row);
-    for (int r = from; r < to; ++r) values_[static_cast<size_t>(r)] = value;
-}
+void TFloatColumn::setReal(int row, long double v) { assign(row, v); }
 
 void TFloatColumn::store(int row, long double value) {
     if (row >= 0 && row < rowCount()) values_[static_cast<size_t>(row)] = value;
@@ -320,17 +311,11 @@ std::unique_ptr<TColumn> TTableColumn::copyDefinition() const {
 
 // ---- TStringColumn ----
 
-void TStringColumn::insertRows(TGridTable&, int first, int count) { insertValues(values_, first, count, defaultText); }
-void TStringColumn::deleteRow(int row) { values_.erase(values_.begin() + row); }
-std::string TStringColumn::displayText(int row) const {
-    checkRow(row, rowCount());
-    return values_[static_cast<size_t>(row)];
+void TStringColumn::insertRows(TGridTable&, int first, int count) {
+    for (int i = 0; i < count; ++i) insertValue(first, defaultText);
 }
-void TStringColumn::setFromText(const TGridTable&, int row, const std::string& text) {
-    checkRow(row, rowCount());
-    const auto [from, to] = writtenRows(row);
-    for (int r = from; r < to; ++r) values_[static_cast<size_t>(r)] = text;
-}
+std::string TStringColumn::displayText(int row) const { return value(row); }
+void TStringColumn::setFromText(const TGridTable&, int row, const std::string& text) { assign(row, text); }
 void TStringColumn::writeOwnPart(TypedStreamWriter& out) const {
     out.writeText(defaultText);
     out.writeReal(widthInches);

@@ -64,13 +64,26 @@ public:
     int rowsPerGroup = 1;  // set by the table
 };
 
-class TEnumColumn : public TColumn {
+// The storage shared by the columns that hold one plain value per row.
+template <typename T>
+class TValueColumn : public TColumn {
+public:
+    int rowCount() const override { return static_cast<int>(values_.size()); }
+    void deleteRow(int row) override { values_.erase(values_.begin() + row); }
+
+protected:
+    const T& value(int row) const;
+    // Writes the row, or its whole group for a grouped column.
+    void assign(int row, const T& value);
+    void insertValue(int at, const T& value) { values_.insert(values_.begin() + at, value); }
+    std::vector<T> values_;
+};
+
+class TEnumColumn : public TValueColumn<int> {
 public:
     std::vector<std::string> items;
     int classCode() const override { return kEnumColumn; }
-    int rowCount() const override { return static_cast<int>(values_.size()); }
     void insertRows(TGridTable& table, int first, int count) override;
-    void deleteRow(int row) override;
     int valueAsInteger(int row) const override;
     void setInteger(int row, int value) override;
     long double valueAsReal(int row) const override { return valueAsInteger(row); }
@@ -79,18 +92,13 @@ public:
     void writeOwnPart(TypedStreamWriter& out) const override;
     void readOwnPart(TypedStreamReader& in, const TGridTable& table, int columnIndex) override;
     std::unique_ptr<TColumn> copyDefinition() const override;
-
-private:
-    std::vector<int> values_;
 };
 
-class TIntColumn : public TColumn {
+class TIntColumn : public TValueColumn<int> {
 public:
     std::int32_t defaultValue = 0, minimum = 0, maximum = 0;
     int classCode() const override { return kIntColumn; }
-    int rowCount() const override { return static_cast<int>(values_.size()); }
     void insertRows(TGridTable& table, int first, int count) override;
-    void deleteRow(int row) override;
     int valueAsInteger(int row) const override;
     void setInteger(int row, int value) override;
     long double valueAsReal(int row) const override { return valueAsInteger(row); }
@@ -99,20 +107,15 @@ public:
     void writeOwnPart(TypedStreamWriter& out) const override;
     void readOwnPart(TypedStreamReader& in, const TGridTable& table, int columnIndex) override;
     std::unique_ptr<TColumn> copyDefinition() const override;
-
-private:
-    std::vector<std::int32_t> values_;
 };
 
-class TFloatColumn : public TColumn {
+class TFloatColumn : public TValueColumn<long double> {
 public:
     std::string unitCode;
     long double defaultValue = 0;
     bool topDepth = false;  // the layer tops of a depth pair with the next column
     int classCode() const override { return kFloatColumn; }
-    int rowCount() const override { return static_cast<int>(values_.size()); }
     void insertRows(TGridTable& table, int first, int count) override;
-    void deleteRow(int row) override;
     std::string headerLine(int index, int units) const override;
     long double valueAsReal(int row) const override;
     void setReal(int row, long double value) override;
@@ -124,9 +127,6 @@ public:
     std::unique_ptr<TColumn> copyDefinition() const override;
     // The stored value without the depth-pair rule (used by that rule).
     void store(int row, long double value);
-
-private:
-    std::vector<long double> values_;
 };
 
 // A nested table per row, a copy of the template chosen by the first column's value.
@@ -155,22 +155,17 @@ private:
     std::vector<std::unique_ptr<TGridTable>> tables_;
 };
 
-class TStringColumn : public TColumn {
+class TStringColumn : public TValueColumn<std::string> {
 public:
     std::string defaultText;
     long double widthInches = 1;
     int classCode() const override { return kStringColumn; }
-    int rowCount() const override { return static_cast<int>(values_.size()); }
     void insertRows(TGridTable& table, int first, int count) override;
-    void deleteRow(int row) override;
     std::string displayText(int row) const override;
     void setFromText(const TGridTable& table, int row, const std::string& text) override;
     void writeOwnPart(TypedStreamWriter& out) const override;
     void readOwnPart(TypedStreamReader& in, const TGridTable& table, int columnIndex) override;
     std::unique_ptr<TColumn> copyDefinition() const override;
-
-private:
-    std::vector<std::string> values_;
 };
 
 // A column of class `code`, or nullptr when no class is registered under it.
