@@ -6,4 +6,5 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev time >/dev/null
+  g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev time \
+  qt6-base-dev libgl-dev >/dev/null

@@ -230,8 +230,21 @@ std::unique_ptr<TGridTable> TTableColumn::makeTable(TGridTable& table, int row) 
     return std::make_unique<TGridTable>(table.registry(), &table, row + 1, *source);
 }
 
+void TTableColumn::initRow(TGridTable& table, int row) {
+    tables_[static_cast<size_t>(row)] = makeTable(table, row);
+    if (tables_[static_cast<size_t>(row)] || !table.onInitRow) return;
+    // no template: the program may put an object of its own there
+    const int self = table.indexOf(this);
+    const bool listFirst = table.columnCount() > 0 && table.column(0).classCode() == kEnumColumn && self > 0;
+    table.onInitRow(self, row, listFirst ? table.column(0).valueAsInteger(row) : 0);
+    if (table.onSetRow) table.onSetRow(row);
+}
+
 void TTableColumn::insertRows(TGridTable& table, int first, int count) {
-    for (int i = first; i < first + count; ++i) tables_.insert(tables_.begin() + i, makeTable(table, i));
+    for (int i = first; i < first + count; ++i) {
+        tables_.insert(tables_.begin() + i, nullptr);
+        initRow(table, i);
+    }
     renumber();
 }
 
@@ -247,7 +260,8 @@ void TTableColumn::renumber() {
 
 void TTableColumn::replaceTable(TGridTable& table, int row) {
     checkRow(row, rowCount());
-    tables_[static_cast<size_t>(row)] = makeTable(table, row);
+    initRow(table, row);
+    renumber();
 }
 
 TGridTable* TTableColumn::valueAsTable(int row) const {
@@ -258,6 +272,13 @@ TGridTable* TTableColumn::valueAsTable(int row) const {
 std::string TTableColumn::displayText(int row) const {
     const TGridTable* t = valueAsTable(row);
     return std::to_string(row + 1) + ": " + (t ? t->caption : std::string());
+}
+
+std::string TTableColumn::buttonCaption(const TGridTable& table, int row) const {
+    if (valueAsTable(row) || !table.onGetButtonCaption) return displayText(row);
+    std::string caption;
+    table.onGetButtonCaption(table.indexOf(this), row, caption);
+    return caption;
 }
 
 void TTableColumn::setFromText(const TGridTable&, int, const std::string&) { wrongType(); }

@@ -147,11 +147,14 @@ public:
     void writeOwnPart(TypedStreamWriter& out) const override;
     void readOwnPart(TypedStreamReader& in, const TGridTable& table, int columnIndex) override;
     std::unique_ptr<TColumn> copyDefinition() const override;
+    // The row button's caption: "row: caption", or the program's text for other objects.
+    std::string buttonCaption(const TGridTable& table, int row) const;
     // A fresh copy of the template for `row` (after its first-column value changed).
     void replaceTable(TGridTable& table, int row);
 
 private:
     std::unique_ptr<TGridTable> makeTable(TGridTable& table, int row) const;
+    void initRow(TGridTable& table, int row);
     std::vector<std::unique_ptr<TGridTable>> tables_;
 };
 

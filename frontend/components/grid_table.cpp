@@ -169,19 +169,36 @@ void TGridTable::enterText(int c, int row, const std::string& text) {
 void TGridTable::setUnits(int units) {
     if (units == units_) return;
     for (auto& c : columns_) c->setUnits(units_, units);
+    if (onSetUnits) forOtherObjects([&](int c, int r) { onSetUnits(c, r, units); });
     units_ = units;
+}
+
+// Calls `hook` for every flex-column row that holds no nested table.
+void TGridTable::forOtherObjects(const std::function<void(int column, int row)>& hook) const {
+    for (int c = 0; c < columnCount(); ++c) {
+        if (columns_[static_cast<size_t>(c)]->classCode() != kTableColumn) continue;
+        for (int r = 0; r < rowCount_; ++r)
+            if (!columns_[static_cast<size_t>(c)]->valueAsTable(r)) hook(c, r);
+    }
 }
 
 bool TGridTable::modified() const {
     if (modified_) return true;
     for (const auto& c : columns_)
         if (c->modified()) return true;
-    return false;
+    bool changed = false;
+    if (onGetChanged) forOtherObjects([&](int c, int r) { onGetChanged(c, r, changed); });
+    return changed;
 }
 
 void TGridTable::resetModified() {
     modified_ = false;
     for (auto& c : columns_) c->resetModified();
+    if (onResetChanged) forOtherObjects([&](int c, int r) { onResetChanged(c, r); });
+}
+
+void TGridTable::closeNestedWindows() {
+    if (onHide) forOtherObjects([&](int c, int r) { onHide(c, r); });
 }
 
 std::string TGridTable::windowTitle() const {

@@ -71,9 +71,17 @@ public:
     std::string helpPicture;  // image file shown under the comments
     bool loading = false;     // set while a form's definition is read
 
-    // Hooks for flex-column rows whose object is not a table.
-    std::function<std::string(int column, int row)> onGetButtonCaption;
+    // Hooks for flex-column rows that hold no nested table (a row without a template):
+    // the program's own objects may stand there.
     std::function<void(int column, int row)> onButtonClick;
+    std::function<void(int column, int row, std::string& caption)> onGetButtonCaption;
+    std::function<void(int column, int row, bool& changed)> onGetChanged;
+    std::function<void(int column, int row)> onHide;
+    std::function<void(int column, int row, int enumType)> onInitRow;
+    std::function<void(int column, int row)> onResetChanged;
+    std::function<void(int row)> onSetRow;
+    std::function<void(int column, int row, int units)> onSetUnits;
+    // Raised after the table window has laid itself out.
     std::function<void()> onResize;
 
     // Columns.
@@ -102,6 +110,8 @@ public:
     bool modified() const;
     void setModified() { modified_ = true; }
     void resetModified();
+    // Tells the program's own flex-column objects that their windows should close.
+    void closeNestedWindows();
 
     int rowNumber() const { return rowNumber_; }
     void setRowNumber(int row) { rowNumber_ = row; }
@@ -121,6 +131,7 @@ public:
     void cellWritten(int column, int row);
 
 private:
+    void forOtherObjects(const std::function<void(int column, int row)>& hook) const;
     void insertAt(int first, int count);
     void attach(std::unique_ptr<TColumn> column);
     void updateTemplateLists();

@@ -244,6 +244,31 @@ TEST(GridTable, PropertiesAndGuards) {
     }
 }
 
+TEST(GridTable, RowsWithoutATemplateAskTheProgramForTheirObjects) {
+    LayerTables t;
+    static_cast<TTableColumn&>(t.layers.column(3)).templates = {1, -1};  // no clay template
+    std::vector<std::string> calls;
+    t.layers.onInitRow = [&](int c, int r, int type) {
+        calls.push_back(std::to_string(c) + " " + std::to_string(r) + " " + std::to_string(type));
+    };
+    bool objectChanged = false;
+    t.layers.onGetChanged = [&](int, int, bool& changed) { changed = changed || objectChanged; };
+    t.layers.onGetButtonCaption = [](int, int r, std::string& caption) { caption = "object " + std::to_string(r); };
+    t.layers.addRows();
+    t.layers.addRows();
+    EXPECT_TRUE(calls.empty());  // sand rows get their table
+    t.layers.cell(0, 1).setInteger(2);  // clay: no template, the program is asked
+    ASSERT_EQ(calls, (std::vector<std::string>{"3 1 2"}));
+    EXPECT_EQ(t.layers.cell(3, 1).asTable(), nullptr);
+    auto& flex = static_cast<TTableColumn&>(t.layers.column(3));
+    EXPECT_EQ(flex.buttonCaption(t.layers, 0), "1: Sand Data");
+    EXPECT_EQ(flex.buttonCaption(t.layers, 1), "object 1");
+    t.layers.resetModified();
+    EXPECT_FALSE(t.layers.modified());
+    objectChanged = true;  // the program's object reports a change
+    EXPECT_TRUE(t.layers.modified());
+}
+
 TEST(GridTable, NestedWindowTitleNamesTheRows) {
     LayerTables t;
     for (int i = 0; i < 3; ++i) t.layers.addRows();

@@ -1,0 +1,78 @@
+// TDataEdit: the single-line entry field of every scalar engineering input, and
+// TDataCombo, the same on a combo box. Both check their entry when the user leaves them
+// and keep a label that shows the caption with the unit caption.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "components/entry_field.h"
+
+namespace vantu {
+
+class TDataEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TDataEdit(QWidget* parent = nullptr);
+
+    long double number() const;
+    void setNumber(long double value);
+    void setMinVal(long double value);
+    void setMaxVal(long double value);
+    void setIntegerOnly(bool value);
+    void setHex(bool value);
+    void setCaption(const QString& caption);
+    void setUnitsString(const QString& code);
+    void setUnits(int units);
+    int units() const { return field_.units(); }
+    void setEditLabel(QLabel* label);
+    QLabel* editLabel() const { return label_; }
+
+    // Runs the exit check; true when the entry is valid.
+    bool checkEntry();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refreshLabel();
+    void showModel() { setText(QString::fromStdString(field_.text())); }
+    EntryField field_;
+    QPointer<QLabel> label_;
+    bool checking_ = false;
+};
+
+class TDataCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TDataCombo(QWidget* parent = nullptr);
+
+    long double number();
+    void setMinVal(long double value) { field_.setMinVal(value); }
+    void setMaxVal(long double value) { field_.setMaxVal(value); }
+    void setIntegerOnly(bool value) { field_.setIntegerOnly(value); }
+    void setCaption(const QString& caption);
+    void setUnitsString(const QString& code);
+    void setUnits(int units);
+    // The numbers that the list's entries stand for.
+    void setValues(const QStringList& values);
+    void setEditLabel(QLabel* label);
+    bool checkEntry();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void syncModel();
+    void refreshLabel();
+    EntryField field_{EntryField::Kind::Combo};
+    QPointer<QLabel> label_;
+    bool checking_ = false;
+};
+
+}  // namespace vantu
