@@ -1,0 +1,191 @@
+#include "project/program_data.h"
+
+#include "components/unit_codes.h"
+
+namespace vantu {
+namespace {
+
+std::unique_ptr<TFloatColumn> real(std::vector<std::string> header, std::string code, long double value = 0,
+                                   bool topDepth = false) {
+    auto c = std::make_unique<TFloatColumn>();
+    c->headerLines = std::move(header);
+    c->unitCode = std::move(code);
+    c->defaultValue = value;
+    c->topDepth = topDepth;
+    return c;
+}
+
+std::unique_ptr<TIntColumn> whole(std::vector<std::string> header, int minimum, int maximum) {
+    auto c = std::make_unique<TIntColumn>();
+    c->headerLines = std::move(header);
+    c->minimum = minimum;
+    c->maximum = maximum;
+    return c;
+}
+
+// Unit conversion factors of the project's own fields, English to S.I. and back.
+struct FieldFactors {
+    long double diameter, area, modulus, length;
+};
+constexpr FieldFactors kToEnglish{0.03937007874L, 39.37007874L * 39.37007874L, 224.8089237L / (39.37007874L * 39.37007874L),
+                                  3.280839895L};
+constexpr FieldFactors kToSI{25.4L, 0.0254L * 0.0254L, 0.004448221999L / (0.0254L * 0.0254L), 0.3048L};
+
+}  // namespace
+
+TProgramData::TProgramData(TableRegistry& registry)
+    : tblDataSand(registry), tblDataClay(registry), D(registry), TblTZDepth(registry), Sectionaldata(registry) {
+    buildTables();
+    CreateNew();
+}
+
+void TProgramData::buildTables() {
+    tblDataSand.caption = "Sand Layer Data";
+    tblDataSand.setMinRows(2);
+    tblDataSand.maxRows = 2;
+    tblDataSand.topLeft = "Location";
+    tblDataSand.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataSand.addColumn(real({"Friction", "Angle (degrees)"}, ""));
+    tblDataSand.addColumn(whole({"Blow Counts", "(optional)"}, 0, 100));
+    tblDataSand.addColumn(real({"Ko"}, ""));
+    tblDataSand.addColumn(real({"Bearing Capacity", "Factor Nq (API)"}, ""));
+    tblDataSand.addColumn(real({"Qc from CPT", "(optional)"}, "F/L2^2"));
+    tblDataSand.addColumn(real({"Unit Skin Friction", "User Specified"}, "F/L2^2"));
+    tblDataSand.addColumn(real({"Unit End Bearing", "User Specified"}, "F/L2^2"));
+
+    tblDataClay.caption = "Clay Layer Data";
+    tblDataClay.setMinRows(2);
+    tblDataClay.maxRows = 2;
+    tblDataClay.topLeft = "Location";
+    tblDataClay.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataClay.addColumn(real({"Undrained Shear", "Strength"}, "F/L2^2"));
+    tblDataClay.addColumn(real({"Remolded Shear", "Strength"}, "F/L2^2"));
+    tblDataClay.addColumn(real({"Plastic Index", "PI (%, optional)"}, ""));
+    tblDataClay.addColumn(real({"Yield Stress Ratio", "YSR (optional)"}, ""));
+    tblDataClay.addColumn(real({"Qc from CPT", "(optional)"}, "F/L2^2"));
+    tblDataClay.addColumn(real({"Unit Skin Friction", "User Specified"}, "F/L2^2"));
+    tblDataClay.addColumn(real({"Unit End Bearing", "User Specified"}, "F/L2^2"));
+
+    D.caption = "Soil Properties";
+    D.topLeft = "Layer";
+    D.setMinRows(1);
+    D.maxRows = 40;
+    auto type = std::make_unique<TEnumColumn>();
+    type->headerLines = {"Soil Type"};
+    type->items = {"sand", "clay"};
+    D.addColumn(std::move(type));
+    D.addColumn(real({"Depth at Bottom ", "of each Layer"}, "L2"));
+    auto data = std::make_unique<TTableColumn>();
+    data->headerLines = {"Layer Data"};
+    data->templates = {tblDataSand.identifier(), tblDataClay.identifier()};
+    D.addColumn(std::move(data));
+    D.addColumn(real({"Max. Side Friction", "(0 = no limit)"}, "F/L2^2"));
+    D.addColumn(real({"Max. End Bearing", "(0 = no limit)"}, "F/L2^2"));
+    D.addColumn(real({"Reduction Factor", "on Side Friction"}, "", 1.0L));
+    D.addColumn(real({"Reduction Factor", "on End Bearing"}, "", 1.0L));
+
+    TblTZDepth.caption = "Depths for Internally-generated t-z curves";
+    TblTZDepth.setMinRows(1);
+    TblTZDepth.addColumn(real({"Depth below", "Ground Surface"}, "L2"));
+
+    Sectionaldata.caption = "Cross Section Area";
+    Sectionaldata.setMinRows(2);
+    Sectionaldata.maxRows = 100;
+    Sectionaldata.addColumn(real({"Distance from", "Pile Head"}, "L2"));
+    Sectionaldata.addColumn(real({"Cross Section", "Area"}, "L^2"));
+}
+
+void TProgramData::updateColumnVisibility() {
+    const bool user = SettlementMethod == 5;
+    const bool offshore = OffshoreEdition == 1;
+    for (TGridTable* t : {&tblDataSand, &tblDataClay}) {
+        t->column(sand::kQc).visible = offshore;
+        t->column(sand::kUserSkinFriction).visible = user;
+        t->column(sand::kUserEndBearing).visible = user;
+    }
+    tblDataClay.column(clay::kPlasticIndex).visible = offshore;
+    tblDataClay.column(clay::kYieldStressRatio).visible = offshore;
+    for (int r = 0; r < D.rowCount(); ++r) {
+        TGridTable* data = layerData(r);
+        if (!data) continue;
+        const TGridTable& layout = data->caption == tblDataSand.caption ? tblDataSand : tblDataClay;
+        for (int c = 0; c < data->columnCount(); ++c) data->column(c).visible = layout.column(c).visible;
+    }
+}
+
+void TProgramData::CreateNew() {
+    FileName = "NewVANTU.vt6d";
+    UnitSystem = 1;
+    Title = "New Pile";
+    SetUnitSystem(1);
+    CptFileName.clear();
+    Designer.clear();
+    JobNumber.clear();
+    PrintInterval = 1;
+    IncrementLength = 1.0L;
+    Perimeter = TipArea = OuterDiameter = InnerDiameter = ElasticModulus = 0;
+    StickupLength = TotalLength = EndSectionLength = EndSectionInnerDiameter = ZeroFrictionLength = 0;
+    ConstantArea = 0;
+    AreaOption = 0;
+    ProfileBottom = 0;
+    TaperAngle = 0;
+    PileType = 1;
+    Circular = true;
+    PlugCondition = 0;
+    SettlementMethod = 4;
+    CapacityMethods.fill(0);
+    CapacityMethods[4] = 1;
+    ResultPointCount = 0;
+    ReducedResistance = 0;
+    LoadType = 0;
+    TensionReduction = 1.0L;
+    ClayDrained = 0;
+    CriticalDepthOption = 0;
+    CriticalDepth = 0;
+    PrintExtraTz = 0;
+    cpt.clear();
+    driveability.clear();
+    DriveabilityFileName.clear();
+    for (TGridTable* t : tables()) {
+        t->setRowCount(0);
+        t->setRowCount(t->minRows());
+    }
+    updateColumnVisibility();
+    clearModified();
+}
+
+void TProgramData::SetUnitSystem(int s) {
+    s = s > 2 ? 2 : (s <= 0 ? 1 : s);
+    const int previous = UnitSystem;
+    UnitSystem = s;
+    for (TGridTable* t : {&tblDataSand, &tblDataClay, &D, &TblTZDepth, &Sectionaldata}) t->setUnits(s);
+    if (s == previous) return;
+    const FieldFactors& f = s == 1 ? kToEnglish : kToSI;
+    for (long double* v : {&Perimeter, &OuterDiameter, &InnerDiameter, &EndSectionInnerDiameter}) *v *= f.diameter;
+    for (long double* v : {&TipArea, &ConstantArea}) *v *= f.area;
+    ElasticModulus *= f.modulus;
+    for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &StickupLength, &IncrementLength,
+                           &ProfileBottom, &CriticalDepth})
+        *v *= f.length;
+    // The CPT curve is project data in the project's units as well: its file is read with
+    // the project's unit system.
+    const long double stress = units::conversionFactor(previous, s, "F/L2^2");
+    for (CptSample& point : cpt) {
+        point.depth *= f.length;
+        point.qc *= stress;
+    }
+}
+
+bool TProgramData::modified() const {
+    if (modified_) return true;
+    for (const TGridTable* t : {&D, &TblTZDepth, &Sectionaldata})
+        if (t->modified()) return true;
+    return false;
+}
+
+void TProgramData::clearModified() {
+    modified_ = false;
+    for (TGridTable* t : tables()) t->resetModified();
+}
+
+}  // namespace vantu

@@ -1,0 +1,77 @@
+// The project data model: a new project and the unit switch.
+#include "project/program_data.h"
+
+#include <gtest/gtest.h>
+
+namespace vantu {
+namespace {
+
+TEST(ProgramData, NewProjectDefaults) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    EXPECT_EQ(p.FileName, "NewVANTU.vt6d");
+    EXPECT_EQ(p.Title, "New Pile");
+    EXPECT_EQ(p.UnitSystem, 1);
+    EXPECT_EQ(p.SettlementMethod, 4);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(p.CapacityMethods[static_cast<size_t>(k)], k == 4 ? 1 : 0) << k;
+    EXPECT_EQ(p.D.rowCount(), 1);
+    EXPECT_EQ(p.TblTZDepth.rowCount(), 1);
+    EXPECT_EQ(p.Sectionaldata.rowCount(), 2);
+    ASSERT_NE(p.layerData(0), nullptr);
+    EXPECT_EQ(p.layerData(0)->caption, "Sand Layer Data");
+    EXPECT_EQ(p.layerData(0)->rowCount(), 2);
+    EXPECT_EQ(p.D.cell(layer::kSideFactor, 0).asReal(), 1.0L);
+    EXPECT_FALSE(p.modified());
+    EXPECT_FALSE(p.layerData(0)->column(sand::kUserSkinFriction).visible);  // method 4
+}
+
+// The factors are the published ten-digit ones (3.280839895 is not exactly 1 / 0.3048),
+// so a value switched there and back returns within about 1e-11 of itself.
+TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    p.OuterDiameter = 24;
+    p.TotalLength = 100;
+    p.ElasticModulus = 29000000;
+    p.TipArea = 144;
+    p.D.cell(layer::kBottomDepth, 0).setReal(50);
+    p.layerData(0)->cell(sand::kUnitWeight, 0).setReal(120);
+    p.cpt = {{10, 2000}};
+    p.SetUnitSystem(1);  // already English: nothing changes
+    EXPECT_EQ(p.OuterDiameter, 24);
+
+    p.SetUnitSystem(2);
+    EXPECT_NEAR(static_cast<double>(p.OuterDiameter), 609.6, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.TotalLength), 30.48, 1e-12);
+    EXPECT_NEAR(static_cast<double>(p.TipArea), 144 * 0.0254 * 0.0254, 1e-15);
+    EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 29000000 * 0.004448221999 / (0.0254 * 0.0254), 1e-3);
+    EXPECT_NEAR(static_cast<double>(p.D.cell(layer::kBottomDepth, 0).asReal()), 15.24, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.layerData(0)->cell(sand::kUnitWeight, 0).asReal()), 120 / 6.365879805001923, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.cpt[0].depth), 3.048, 1e-12);
+    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 2000 / 20.88543243102513, 1e-9);
+
+    p.SetUnitSystem(1);
+    EXPECT_NEAR(static_cast<double>(p.OuterDiameter), 24, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 29000000, 1e-2);
+    EXPECT_EQ(p.D.cell(layer::kBottomDepth, 0).asText(), "50");
+    EXPECT_EQ(p.layerData(0)->cell(sand::kUnitWeight, 0).asText(), "120");
+    p.SetUnitSystem(9);
+    EXPECT_EQ(p.UnitSystem, 2);
+}
+
+TEST(ProgramData, ModifiedMarkFollowsTheTables) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    p.D.addRows();
+    EXPECT_TRUE(p.modified());
+    p.clearModified();
+    EXPECT_FALSE(p.modified());
+    p.setModified();
+    EXPECT_TRUE(p.modified());
+    p.CreateNew();
+    EXPECT_FALSE(p.modified());
+    EXPECT_EQ(p.D.rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace vantu
