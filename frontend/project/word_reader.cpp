@@ -1,0 +1,127 @@
+#include "project/word_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace vantu {
+namespace {
+
+const char* const kIncomplete = "This file either invalid or incomplete.";
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// A decimal number with "." whatever the locale: optional sign, digits, point, exponent.
+bool parseNumber(std::string word, long double& value) {
+    if (!word.empty() && word[0] == '+') word.erase(0, 1);
+    for (char c : word)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+std::string EInputError::fullMessage() const {
+    std::string text = what();
+    if (!file_.empty()) {
+        text += "\r(" + file_;
+        if (line_ > 0) text += ", line " + std::to_string(line_);
+        text += ")";
+    }
+    return text;
+}
+
+TWordReader TWordReader::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EInputError("Cannot open the file " + path, path, 0);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return TWordReader(path, content.str());
+}
+
+TWordReader::TWordReader(std::string fileName, const std::string& content) : fileName_(std::move(fileName)) {
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        words_.push_back(splitWords(line));
+        lines_.push_back(std::move(line));
+        start = end + 1;
+    }
+}
+
+std::string TWordReader::ReadLine() {
+    if (line_ >= lines_.size()) throw EInputError(kIncomplete, fileName_, lineNumber());
+    word_ = 0;
+    return lines_[line_++];
+}
+
+const std::string& TWordReader::NextWord(int& position) {
+    // The words of the current line, else those of the next line that has any: empty
+    // lines are passed over.
+    while (line_ < lines_.size() && word_ >= words_[line_].size()) {
+        if (word_ > 0 || words_[line_].empty()) {
+            ++line_;
+            word_ = 0;
+        } else {
+            break;
+        }
+    }
+    if (line_ >= lines_.size()) throw EInputError(kIncomplete, fileName_, static_cast<int>(lines_.size()));
+    position = static_cast<int>(word_) + 1;
+    return words_[line_][word_++];
+}
+
+long double TWordReader::ReadFloat() {
+    int position = 0;
+    const std::string& word = NextWord(position);
+    long double value = 0;
+    if (!parseNumber(word, value)) {
+        throw EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) +
+                              "\rA floating point number was expected but not found.",
+                          fileName_, lineNumber());
+    }
+    return value;
+}
+
+int TWordReader::ReadInteger() {
+    int position = 0;
+    const std::string& word = NextWord(position);
+    long double value = 0;
+    if (!parseNumber(word, value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        throw EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) +
+                              "\rAn integer was expected but not found.",
+                          fileName_, lineNumber());
+    }
+    return static_cast<int>(value);
+}
+
+int TWordReader::WordsInLine() const {
+    return line_ < words_.size() ? static_cast<int>(words_[line_].size()) : 0;
+}
+
+bool TWordReader::AtEnd() const {
+    for (size_t l = line_; l < words_.size(); ++l) {
+        const size_t used = l == line_ ? word_ : 0;
+        if (words_[l].size() > used) return false;
+    }
+    return true;
+}
+
+}  // namespace vantu

@@ -1,0 +1,50 @@
+// TWordReader: reads a whole text file and hands it out line by line or word by word
+// (words are separated by blanks or tabs). Used to read project files, plot data files
+// and CPT source files. Every failure is an EInputError whose message is the one the
+// user sees; the file and line travel with it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+class EInputError : public std::runtime_error {
+public:
+    EInputError(const std::string& message, std::string file, int line)
+        : std::runtime_error(message), file_(std::move(file)), line_(line) {}
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }  // 1-based; 0 when no line applies
+    // The message with the file and line, for the information box.
+    std::string fullMessage() const;
+
+private:
+    std::string file_;
+    int line_;
+};
+
+class TWordReader {
+public:
+    // Reads the file; a file that cannot be read is an EInputError naming it.
+    static TWordReader fromFile(const std::string& path);
+    TWordReader(std::string fileName, const std::string& content);
+
+    // The current line as it stands; moves to the next line.
+    std::string ReadLine();
+    long double ReadFloat();
+    int ReadInteger();
+    int WordsInLine() const;
+    bool AtEnd() const;
+    int lineNumber() const { return static_cast<int>(line_) + 1; }
+
+private:
+    const std::string& NextWord(int& position);
+    std::string fileName_;
+    std::vector<std::string> lines_;
+    std::vector<std::vector<std::string>> words_;
+    size_t line_ = 0;
+    size_t word_ = 0;
+};
+
+}  // namespace vantu
