@@ -1,5 +1,6 @@
 // vantu-run: analyses a project file with the engine library and writes the report
-// (.vt6o) and the plot data (.vt6p) beside it.
+// (.vt6o) and the plot data (.vt6p) beside it; with --resave, reads a project file and
+// saves it again as the desktop program does.
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "driver/input_error.h"
+#include "resave_project.h"
 #include "run_in_folder.h"
 #include "run_summary.h"
 
@@ -16,6 +18,7 @@ constexpr int kUsage = 2;
 
 void printHelp(std::ostream& out) {
     out << "Usage: vantu-run PROJECT[.vt6d]\n"
+           "       vantu-run --resave IN OUT.vt6d\n"
            "\n"
            "Analyses the driven-pile project PROJECT.vt6d with the engine library\n"
            "VANTU2014_DLL.so (from this program's folder) and writes, beside the project:\n"
@@ -28,7 +31,12 @@ void printHelp(std::ostream& out) {
            "says why); 2 unusable arguments or input the engine could not read.\n"
            "\n"
            "SOURCE_DATE_EPOCH, when set, gives the report's date and time (UTC), so that\n"
-           "repeated runs write identical reports.\n";
+           "repeated runs write identical reports.\n"
+           "\n"
+           "--resave IN OUT.vt6d reads the project IN (.vt6d, or .vtd of the previous\n"
+           "generation) with the CPT file beside it, as the desktop program opens a project,\n"
+           "and saves it as OUT.vt6d with OUT.cpt, as the desktop program saves one. Exit\n"
+           "status: 0 saved; 2 IN could not be read or OUT not written (the message says why).\n";
 }
 
 }  // namespace
@@ -38,6 +46,7 @@ int main(int argc, char** argv) {
         printHelp(std::cout);
         return 0;
     }
+    if (argc == 4 && std::strcmp(argv[1], "--resave") == 0) return vantu::app::resaveProject(argv[2], argv[3], std::cerr);
     if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
         printHelp(std::cerr);
         return kUsage;

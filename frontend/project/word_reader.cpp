@@ -1,5 +1,6 @@
 #include "project/word_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -114,6 +115,10 @@ int TWordReader::ReadInteger() {
 
 int TWordReader::WordsInLine() const {
     return line_ < words_.size() ? static_cast<int>(words_[line_].size()) : 0;
+}
+
+void TWordReader::RaiseInvalid() const {
+    throw EInputError(kIncomplete, fileName_, std::min(lineNumber(), static_cast<int>(lines_.size())));
 }
 
 bool TWordReader::AtEnd() const {

@@ -86,4 +86,52 @@ TEST(VantuRun, ReportsStopsAndInputErrorsByStatus) {
     EXPECT_NE(readFile(dir.file("p.vt6o")).find("DEEPEST SOIL PROFILE"), std::string::npos);
 }
 
+TEST(VantuRun, ResaveGivesTheProjectBackByteForByte) {
+    TempDir dir;
+    for (const char* ext : {".vt6d", ".cpt"})
+        std::filesystem::copy_file(example(std::string("pipe_pile_english") + ext), dir.file(std::string("in") + ext));
+    const Result saved = vantuRun("--resave '" + dir.file("in.vt6d") + "' '" + dir.file("out.vt6d") + "'");
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(readFile(dir.file("out.vt6d")), readFile(example("pipe_pile_english.vt6d")));
+    EXPECT_EQ(readFile(dir.file("out.cpt")), readFile(example("pipe_pile_english.cpt")));
+
+    EXPECT_NE(vantuRun("--help").out.find("vantu-run --resave IN OUT.vt6d"), std::string::npos);
+}
+
+TEST(VantuRun, ResaveOfAnOlderFileWritesTheCurrentFormat) {
+    TempDir dir;
+    writeFile(dir.file("old.vtd"), crlf({"Old", "", "", "1 1 2", "0 0 18 17 29000000 60", "0 0", "0 1 1 0 4 0", "50 0",
+                                         "0.0 1 0.8 110 32 20 ", "0 0 0.0 10 0.0 0.0 0 0 0 ", "50 1 0.8 110 32 20 ",
+                                         "0 0 0.0 10 0.0 0.0 0 0 0 ", "0", "0 1", "0 0", "2 0", "0 0", "60 0"}));
+    const Result saved = vantuRun("--resave '" + dir.file("old.vtd") + "' '" + dir.file("new.vt6d") + "'");
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    EXPECT_EQ(readFile(dir.file("new.vt6d")),
+              crlf({"Old", "", "", "1 1 2", "0 0 18 17 29000000 60 0", "0 0", "0 1 1 0 4 0 0", "1 1 1 1 0 0 0 0 0 ",
+                    "50 0", "0.0 1 0.8 110 32 20 ", "0 0 0.0 10 0.0 0.0 0 0 0 1 1 ", "50 1 0.8 110 32 20 ",
+                    "0 0 0.0 10 0.0 0.0 0 0 0 1 1 ", "0", "0 1", "0 0", "2 0", "0 0", "60 0", "0 0"}));
+    EXPECT_EQ(readFile(dir.file("new.cpt")), " 1 0\r\n");
+}
+
+TEST(VantuRun, ResaveRefusesWhatItCannotReadOrWrite) {
+    TempDir dir;
+    writeFile(dir.file("cut.vt6d"), crlf({"Cut short", "", "", "1 1"}));
+    const Result cut = vantuRun("--resave '" + dir.file("cut.vt6d") + "' '" + dir.file("out.vt6d") + "'");
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(cut.out, "vantu-run: This file either invalid or incomplete.\n(" + dir.file("cut.vt6d") + ", line 4)\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.vt6d")));
+
+    const Result missing = vantuRun("--resave '" + dir.file("none.vt6d") + "' '" + dir.file("out.vt6d") + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find("Cannot open the file " + dir.file("none.vt6d")), std::string::npos) << missing.out;
+
+    const std::string in = "'" + example("pipe_pile_english.vt6d") + "'";
+    const Result noFolder = vantuRun("--resave " + in + " '" + dir.file("no/such/folder.vt6d") + "'");
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_NE(noFolder.out.find("Cannot write the file " + dir.file("no/such/folder.vt6d")), std::string::npos)
+        << noFolder.out;
+    EXPECT_EQ(vantuRun("--resave " + in + " '" + dir.file("out.txt") + "'").status, 2);
+    EXPECT_EQ(vantuRun("--resave " + in).status, 2);
+}
+
 }  // namespace

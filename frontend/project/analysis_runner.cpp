@@ -1,0 +1,177 @@
+#include "project/analysis_runner.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "project/driveability_export.h"
+#include "project/result_loader.h"
+
+namespace vantu {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The process's numeric locale set to "C" for the length of a run, whatever happens.
+class NumericLocaleC {
+public:
+    NumericLocaleC() {
+        const char* current = std::setlocale(LC_NUMERIC, nullptr);
+        previous_ = current ? current : "C";
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~NumericLocaleC() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+    NumericLocaleC(const NumericLocaleC&) = delete;
+    NumericLocaleC& operator=(const NumericLocaleC&) = delete;
+
+private:
+    std::string previous_;
+};
+
+// The engine's current directory for the call: the program's folder when it can be
+// written, else a private temporary folder; the previous directory comes back after.
+class RunFolder {
+public:
+    RunFolder(const std::string& programFolder, bool writable) {
+        previous_ = fs::current_path(ec_);
+        if (writable) {
+            path_ = programFolder;
+        } else {
+            std::string base = (fs::temp_directory_path() / "vantu-XXXXXX").string();
+            if (mkdtemp(base.data())) {
+                path_ = base;
+                temporary_ = true;
+            }
+        }
+        if (!path_.empty()) fs::current_path(path_, ec_);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!previous_.empty()) fs::current_path(previous_, ignored);
+        if (temporary_) fs::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    fs::path previous_;
+    bool temporary_ = false;
+    std::error_code ec_;
+};
+
+}  // namespace
+
+std::string changeExtension(const std::string& path, const std::string& extension) {
+    fs::path p = path;
+    p.replace_extension(extension);
+    return p.string();
+}
+
+AnalysisRunner::AnalysisRunner(TProgramData& project, ResultGraphs& graphs, Messages& messages, std::string programFolder)
+    : project_(project), graphs_(graphs), messages_(messages), programFolder_(std::move(programFolder)) {}
+
+bool AnalysisRunner::taperTooLarge() {
+    const TProgramData& p = project_;
+    const bool tapered = p.PileType == 2 || p.PileType == 4 || p.PileType == 5 || p.PileType == 7;
+    if (p.CapacityMethods[1] != 1 || !tapered || !(p.TaperAngle > 0)) return false;
+    const long double length = p.TotalLength * (p.UnitSystem == 1 ? 12 : 1000);
+    const long double tip = p.OuterDiameter - 2 * length * std::tan(p.TaperAngle * 0.01745L);
+    if (tip >= 0) return false;
+    const long double limit = std::atan((p.OuterDiameter / 2) / length) / 0.01745L;
+    char angle[64];
+    std::snprintf(angle, sizeof angle, "%.3Lf", limit);  // the numeric locale is "C" here
+    messages_.warning("Taper angle is large since it generates a negative diameter at tip of pile.\r"
+                      "Taper angle should be smaller than " + std::string(angle) + " degrees.\r" +
+                      "Please check input data ");
+    return true;
+}
+
+bool AnalysisRunner::writeNamesFile(const std::string& folder) {
+    const std::string& input = project_.FileName;
+    std::ofstream names(fs::path(folder) / "names.dat", std::ios::binary | std::ios::trunc);
+    names << "2014.6.4\r\n"
+          << "VANTU project run\r\n"
+          << "\r\n"
+          << "0\r\n"
+          << input << "\r\n"
+          << changeExtension(input, ".vt6o") << "\r\n"
+          << changeExtension(input, ".vt6p") << "\r\n"
+          << changeExtension(input, ".cpt") << "\r\n";
+    names.close();
+    return !names.fail();
+}
+
+bool AnalysisRunner::Run() {
+    // 1, 2: save; no run without a saved, named project
+    bool saved = true;
+    try {
+        if (save) saved = save();
+    } catch (const std::exception&) {
+        messages_.information("An error occured during saving");
+    }
+    if (!saved || fs::path(project_.FileName).filename() == "NewVANTU.vt6d") return false;
+    // 3: a taper that would give a negative tip diameter
+    {
+        NumericLocaleC c;
+        if (taperTooLarge()) return false;
+    }
+    NumericLocaleC numericLocale;
+    // The engine gets full paths for every file.
+    project_.FileName = fs::absolute(project_.FileName).lexically_normal().string();
+    const bool writable = folderWritable ? folderWritable(programFolder_) : access(programFolder_.c_str(), W_OK) == 0;
+    RunFolder folder(programFolder_, writable);
+    if (!writeNamesFile(folder.path().empty() ? "." : folder.path()))
+        messages_.information("An error occured while writing file names");
+    if (library_) {
+        messages_.information("Attempt to reinitialize DLL");
+        return false;
+    }
+    using Entry = std::int32_t (*)(std::int32_t);
+    Entry entry = nullptr;
+    library_ = std::make_unique<TDynamicLibrary>();
+    try {
+        library_->SetPath((fs::path(programFolder_) / kLibraryName).string());
+        library_->Load();
+        entry = reinterpret_cast<Entry>(library_->GetEntry("_IVANTU"));
+    } catch (const EDLLError&) {
+        entry = nullptr;
+    }
+    if (!entry) {
+        library_.reset();
+        messages_.information("Attempt to initialize DLL failed");
+        std::error_code ignored;
+        fs::remove(fs::path(folder.path()) / "names.dat", ignored);
+        return false;
+    }
+    if (busy) busy(true);
+    engineStatus_ = entry(4);
+    if (busy) busy(false);
+    messages_.information("Computations are completed. Please, check output file for results or error messages.");
+
+    const std::string plot = changeExtension(project_.FileName, ".vt6p");
+    resultsLoaded_ = false;
+    std::error_code ec;
+    if (fs::exists(plot, ec)) {
+        resultsLoaded_ = LoadResults(plot, true, project_, graphs_, messages_);
+        if (resultsLoaded_) {
+            try {
+                WriteDriveabilityFile(project_);
+            } catch (const std::exception& e) {
+                messages_.information(e.what());
+            }
+        }
+    }
+    if (resultsChanged) resultsChanged(resultsLoaded_);
+    library_.reset();  // unloads the engine
+    std::error_code ignored;
+    fs::remove(fs::path(folder.path()) / "names.dat", ignored);
+    return true;
+}
+
+}  // namespace vantu

@@ -1,0 +1,47 @@
+#include "project/cpt_file.h"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "project/exponent_format.h"
+
+namespace vantu {
+namespace {
+
+const char* const kEnd = "\r\n";
+
+std::string exponent(long double value) {
+    if (!std::isfinite(value)) throw std::domain_error("a CPT point holds a value that is not a number");
+    return exponentForm2(value);
+}
+
+}  // namespace
+
+std::string CptFilePath(const std::string& projectFileName) {
+    return std::filesystem::path(projectFileName).replace_extension(".cpt").string();
+}
+
+std::string CptFileText(const TProgramData& project) {
+    std::string text = " " + std::to_string(project.UnitSystem) + " " + std::to_string(project.CptCount()) + kEnd;
+    for (const CptSample& point : project.cpt) text += "  " + exponent(point.depth) + "  " + exponent(point.qc) + kEnd;
+    return text;
+}
+
+std::vector<CptSample> ReadCptFile(TWordReader& in) {
+    in.ReadInteger();  // unit system
+    const int count = in.ReadInteger();
+    if (count < 0) in.RaiseInvalid();
+    std::vector<CptSample> points;
+    // Grown point by point: a count beyond what the file holds ends as an input error,
+    // never as a huge allocation.
+    for (int k = 0; k < count; ++k) {
+        CptSample point;
+        point.depth = in.ReadFloat();
+        point.qc = in.ReadFloat();
+        points.push_back(point);
+    }
+    return points;
+}
+
+}  // namespace vantu

@@ -1,0 +1,30 @@
+// Opening a project: reads a project input file, of the current format (.vt6d) or of the
+// older one (.vtd), and the CPT file beside it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "components/messages.h"
+#include "project/program_data.h"
+
+namespace vantu {
+
+// Shown when a file of the offshore edition uses an offshore load-transfer method.
+inline constexpr const char* kOffshoreFileMessage =
+    "File was created using VANTU offshore version\rusing an offshore computation method,\rso the computation "
+    "method will default to FHWA and\roffshore parameters will not be considered.\r\rIf you do not want to lose "
+    "the previous information,\rplease do not save this file!!.";
+
+// A new project read from `path` (currentFormat: true for .vt6d, false for .vtd), with
+// its CPT points from the CPT file of the same name when that file exists. What the older
+// format lacks keeps its default. Every table has at least its minimum rows and the
+// project is not marked modified.
+//
+// A missing, damaged or truncated project file, or a damaged CPT file, gives nullptr
+// after its input error was shown through messages.information (the message names the
+// file and the line): the caller keeps the project it has. Other errors propagate.
+std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
+                                             TableRegistry& registry);
+
+}  // namespace vantu

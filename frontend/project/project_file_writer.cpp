@@ -1,0 +1,189 @@
+#include "project/project_file_writer.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "components/general_format.h"
+#include "project/atomic_file.h"
+#include "project/cpt_file.h"
+
+namespace vantu {
+namespace {
+
+const char* const kEnd = "\r\n";
+const char* const kPlaceholder = "0.0";
+constexpr int kFieldDigits = 10;
+constexpr int kSand = 1;
+constexpr int kClay = 2;
+
+std::string cannotWrite(const std::string& path, const std::string& why) {
+    return "Cannot write the file " + path + ": " + why;
+}
+
+// The project file's lines, with the rules of its number forms.
+class ProjectText {
+public:
+    explicit ProjectText(const std::string& path) : path_(path) {}
+
+    // A text line; a line break inside it would shift every following line.
+    void textLine(const std::string& s) {
+        for (char c : s) text_ += c == '\r' || c == '\n' ? ' ' : c;
+        text_ += kEnd;
+    }
+    // Items separated by blanks.
+    void line(std::initializer_list<std::string> items) {
+        bool first = true;
+        for (const std::string& item : items) {
+            if (!first) text_ += ' ';
+            text_ += item;
+            first = false;
+        }
+        text_ += kEnd;
+    }
+    // Items each followed by a blank.
+    void blankedLine(std::initializer_list<std::string> items) {
+        for (const std::string& item : items) text_ += item + ' ';
+        text_ += kEnd;
+    }
+
+    std::string field(long double value) const {
+        finite(value);
+        return formatGeneral(value, kFieldDigits);
+    }
+    static std::string integer(int value) { return std::to_string(value); }
+    // The table's own text of a cell: 8 digits for a real, plain digits for an integer.
+    std::string cell(TGridTable& table, int column, int row) const {
+        const TData data = table.cell(column, row);
+        if (table.column(column).classCode() == kFloatColumn) finite(data.asReal());
+        return data.asText();
+    }
+
+    [[noreturn]] void fail(const std::string& why) const { throw ESaveError(cannotWrite(path_, why)); }
+    std::string take() { return std::move(text_); }
+
+private:
+    void finite(long double value) const {
+        if (!std::isfinite(value)) fail("a value is not a number");
+    }
+    std::string path_;
+    std::string text_;
+};
+
+// The user-specified columns stand at the same places in the sand and clay layouts.
+static_assert(int{sand::kUserSkinFriction} == int{clay::kUserSkinFriction} &&
+              int{sand::kUserEndBearing} == int{clay::kUserEndBearing});
+
+void normalise(TProgramData& p) {
+    if (p.PrintInterval == 0) p.PrintInterval = 1;
+    if (p.Circular) p.TipArea = 0;
+    if (p.IncrementLength == 0) p.IncrementLength = 1;
+    if (p.SettlementMethod == 5) return;
+    for (int r = 0; r < p.D.rowCount(); ++r) {
+        TGridTable* data = p.layerData(r);
+        if (!data) continue;
+        for (int j = 0; j < data->rowCount(); ++j) {
+            data->cell(sand::kUserSkinFriction, j).setReal(0);
+            data->cell(sand::kUserEndBearing, j).setReal(0);
+        }
+    }
+}
+
+// Two rows per layer (top, bottom), each of two lines.
+void writeLayers(TProgramData& p, ProjectText& out) {
+    TGridTable& d = p.D;
+    for (int i = 0; i < d.rowCount(); ++i) {
+        const int type = d.cell(layer::kSoilType, i).asInteger();
+        TGridTable* data = p.layerData(i);
+        if ((type != kSand && type != kClay) || !data || data->rowCount() < 2)
+            out.fail("layer " + std::to_string(i + 1) + " is neither sand nor clay");
+        const std::string top = i == 0 ? kPlaceholder : out.cell(d, layer::kBottomDepth, i - 1);
+        const std::string bottom = out.cell(d, layer::kBottomDepth, i);
+        const std::string soil = out.cell(d, layer::kSoilType, i);
+        const std::string maxSide = out.cell(d, layer::kMaxSideFriction, i);
+        const std::string maxEnd = out.cell(d, layer::kMaxEndBearing, i);
+        const std::string sideFactor = out.cell(d, layer::kSideFactor, i);
+        const std::string endFactor = out.cell(d, layer::kEndFactor, i);
+        for (int j = 0; j < 2; ++j) {
+            const std::string& depth = j == 0 ? top : bottom;
+            auto c = [&](int column) { return out.cell(*data, column, j); };
+            if (type == kSand) {
+                out.blankedLine({depth, soil, c(sand::kKo), c(sand::kUnitWeight), c(sand::kFrictionAngle), c(sand::kNq)});
+                out.blankedLine({maxSide, maxEnd, kPlaceholder, c(sand::kBlowCount), kPlaceholder, kPlaceholder,
+                                 c(sand::kQc), c(sand::kUserSkinFriction), c(sand::kUserEndBearing), sideFactor,
+                                 endFactor});
+            } else {
+                out.blankedLine({depth, soil, kPlaceholder, c(clay::kUnitWeight), kPlaceholder, kPlaceholder});
+                out.blankedLine({maxSide, maxEnd, c(clay::kUndrainedStrength), c(clay::kRemoldedStrength),
+                                 c(clay::kYieldStressRatio), c(clay::kPlasticIndex), c(clay::kQc),
+                                 c(clay::kUserSkinFriction), c(clay::kUserEndBearing), sideFactor, endFactor});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TAtomicFileSink::Commit(const std::string& path, const std::string& text) {
+    try {
+        writeFileAtomically(path, text);
+    } catch (const std::runtime_error& e) {
+        throw ESaveError(e.what());
+    }
+}
+
+std::string ProjectFileText(TProgramData& p) {
+    normalise(p);
+    ProjectText out(p.FileName);
+    auto f = [&out](long double v) { return out.field(v); };
+    auto i = [](int v) { return ProjectText::integer(v); };
+
+    out.textLine(p.Title);
+    out.textLine(p.Designer);
+    out.textLine(p.JobNumber);
+    out.line({i(p.UnitSystem), i(p.PrintInterval), i(2 * p.D.rowCount())});
+    out.line({p.Circular ? "0" : f(p.Perimeter), f(p.TipArea), f(p.OuterDiameter), f(p.InnerDiameter),
+              f(p.ElasticModulus), f(p.TotalLength), f(p.StickupLength)});
+    out.line({f(p.EndSectionLength), f(p.EndSectionInnerDiameter)});
+    out.line({f(p.ZeroFrictionLength), f(p.IncrementLength), i(p.PileType), f(p.TaperAngle), i(p.SettlementMethod),
+              i(p.OffshoreEdition), i(p.ReducedResistance)});
+    const auto& m = p.CapacityMethods;
+    out.blankedLine({i(m[1]), i(m[2]), i(m[3]), i(m[4]), i(m[5]), i(m[6]), i(m[7]), i(m[8]), i(m[9])});
+    const int layers = p.D.rowCount();
+    out.line({layers > 0 ? out.cell(p.D, layer::kBottomDepth, layers - 1) : "0", f(p.ConstantArea)});
+    writeLayers(p, out);
+
+    out.line({i(p.PrintExtraTz)});
+    if (p.PrintExtraTz == 1) {
+        out.line({i(p.TblTZDepth.rowCount())});
+        for (int r = 0; r < p.TblTZDepth.rowCount(); ++r) out.blankedLine({out.cell(p.TblTZDepth, 0, r)});
+    }
+    out.line({f(p.LoadType), f(p.TensionReduction)});
+    out.line({f(p.ClayDrained), f(p.PlugCondition)});
+    const int areaRows = p.Sectionaldata.rowCount();
+    out.line({f(areaRows), f(p.AreaOption)});
+    if (areaRows > 1)
+        for (int r = 0; r < areaRows; ++r) out.line({out.cell(p.Sectionaldata, 0, r), out.cell(p.Sectionaldata, 1, r)});
+    out.line({f(p.CriticalDepthOption), f(p.CriticalDepth)});
+    return out.take();
+}
+
+void SaveToFile(TProgramData& project, TFileSink& sink) {
+    project.CptFileName = CptFilePath(project.FileName);
+    const std::string projectText = ProjectFileText(project);
+    std::string cptText;
+    try {
+        cptText = CptFileText(project);
+    } catch (const std::domain_error& e) {
+        throw ESaveError(cannotWrite(project.CptFileName, e.what()));
+    }
+    sink.Commit(project.FileName, projectText);
+    sink.Commit(project.CptFileName, cptText);
+    project.clearModified();
+}
+
+void SaveToFile(TProgramData& project) {
+    TAtomicFileSink disk;
+    SaveToFile(project, disk);
+}
+
+}  // namespace vantu

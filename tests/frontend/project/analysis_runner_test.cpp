@@ -1,0 +1,198 @@
+// The runner with the real engine library, no window: a project built in code is
+// saved, run, and its results loaded into the graphs and written for the driveability
+// program.
+#include "project/analysis_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "components/messages.h"
+#include "project/project_file_writer.h"
+#include "project/result_graphs.h"
+#include "support/temp_dir.h"
+
+namespace vantu {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDir;
+
+const char* const kCompleted = "Computations are completed. Please, check output file for results or error messages.";
+
+// A 10 ft closed steel pipe of 12 in in one sand layer, API RP-2A for capacity and load
+// transfer, saved in `dir`.
+void buildProject(TProgramData& p, const TempDir& dir) {
+    p.Title = "Runner check";
+    p.FileName = dir.file("runner.vt6d");
+    p.OuterDiameter = 12;
+    p.InnerDiameter = 11;
+    p.EndSectionLength = 1;
+    p.EndSectionInnerDiameter = 0;  // closed at the tip
+    p.ElasticModulus = 29000000;
+    p.TotalLength = 10;
+    p.D.cell(layer::kBottomDepth, 0).setReal(20);
+    TGridTable* sand = p.layerData(0);
+    for (int row = 0; row < 2; ++row) {
+        sand->cell(sand::kUnitWeight, row).setReal(62.5L);
+        sand->cell(sand::kFrictionAngle, row).setReal(30);
+        sand->cell(sand::kKo, row).setReal(1);
+        sand->cell(sand::kNq, row).setReal(20);
+    }
+}
+
+// A program folder of its own for the test, holding a copy of the engine library.
+std::string programFolder(const TempDir& dir) {
+    const fs::path folder = dir.path() / "program";
+    fs::create_directories(folder);
+    fs::copy_file(VANTU_ENGINE_LIBRARY, folder / AnalysisRunner::kLibraryName);
+    return folder.string();
+}
+
+struct Fixture {
+    TempDir dir;
+    TableRegistry registry;
+    TProgramData project{registry};
+    ResultGraphs graphs;
+    RecordedMessages messages;
+    AnalysisRunner runner{project, graphs, messages, programFolder(dir)};
+    Fixture() {
+        buildProject(project, dir);
+        runner.save = [this] {
+            SaveToFile(project);
+            return true;
+        };
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The numbers of the plot file after its header, in order.
+std::vector<double> plotNumbers(const std::string& path) {
+    std::istringstream in(readFile(path));
+    std::vector<double> numbers;
+    for (double v; in >> v;) numbers.push_back(v);
+    return numbers;
+}
+
+TEST(AnalysisRunner, RunsTheEngineAndLoadsTheResults) {
+    Fixture f;
+    bool resultsShown = false;
+    f.runner.resultsChanged = [&](bool loaded) { resultsShown = loaded; };
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_TRUE(f.runner.Run());
+    EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), before);
+    EXPECT_EQ(f.runner.engineStatus(), 0);
+    ASSERT_EQ(f.messages.shown, (std::vector<std::string>{kCompleted}));
+    EXPECT_TRUE(f.runner.resultsLoaded());
+    EXPECT_TRUE(resultsShown);
+    EXPECT_FALSE(fs::exists(fs::path(f.dir.path()) / "program" / "names.dat"));  // removed after the run
+
+    // The API curve in the graphs holds the plot file's numbers: header 1 11 1 4, then
+    // eleven rows of penetration, skin, tip, total, unit skin friction.
+    const std::vector<double> plot = plotNumbers(f.dir.file("runner.vt6p"));
+    ASSERT_GE(plot.size(), 4u + 11 * 5);
+    EXPECT_EQ(plot[0], 1);
+    EXPECT_EQ(plot[1], 11);
+    ASSERT_EQ(f.graphs.pltSkin.curveCount(), 1);
+    EXPECT_EQ(f.graphs.pltSkin.line(0).name, "API");
+    ASSERT_EQ(f.graphs.pltSkin.line(0).pointCount(), 11);
+    for (int j = 0; j < 11; ++j) {
+        const double* row = &plot[4 + 5 * static_cast<size_t>(j)];
+        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltSkin.point(0, j).y), row[0]) << j;
+        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltSkin.point(0, j).x), row[1]) << j;
+        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltTip.point(0, j).x), row[2]) << j;
+        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltTotal.point(0, j).x), row[3]) << j;
+        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltUSkin.point(0, j).x), row[4]) << j;
+    }
+    EXPECT_EQ(f.project.ResultPointCount, 11);
+
+    // The driveability file: section line and the first depth line by hand.
+    // A = (144 - 121) x 0.7854 = 18.0642 in2; E = 29000; W = 492; P = 12 x 3.1416 / 12;
+    // L = 10 ft, the deepest result depth.
+    const std::vector<std::string> gwi = lines(readFile(f.dir.file("runner.gwi")));
+    ASSERT_EQ(gwi.size(), 10u + 11 + 2 + 4 + 1);
+    EXPECT_EQ(gwi[0], "Runner checkGRLWeap Driviability file VER. 2  VER. 1994 1 1");
+    EXPECT_EQ(gwi[5], "  1.00E+01  1.81E+01  2.90E+04  4.92E+02  3.14E+00     4.000     1.000     0.010");
+    EXPECT_EQ(gwi[10].substr(0, 17), " 0.00E+0 0.00E+0 ");
+    EXPECT_EQ(gwi[20].substr(0, 8), " 1.00E+1");
+    EXPECT_EQ(gwi[23], "  2.50E+00      0.00      0.00     0.000      0.00    0.0000    0.0000    0.0000");
+
+    // A second run in a row works: the library was unloaded after the first.
+    f.messages.shown.clear();
+    ASSERT_TRUE(f.runner.Run());
+    EXPECT_EQ(f.messages.shown, (std::vector<std::string>{kCompleted}));
+}
+
+TEST(AnalysisRunner, UsesAPrivateFolderWhenTheProgramsFolderIsNotWritable) {
+    Fixture f;
+    std::string seen;
+    f.runner.folderWritable = [&](const std::string& folder) {
+        seen = folder;
+        return false;
+    };
+    ASSERT_TRUE(f.runner.Run());
+    EXPECT_EQ(seen, (f.dir.path() / "program").string());
+    EXPECT_EQ(f.runner.engineStatus(), 0);
+    EXPECT_TRUE(f.runner.resultsLoaded());
+}
+
+TEST(AnalysisRunner, AMissingLibraryIsReportedAndNothingRuns) {
+    Fixture f;
+    fs::remove(fs::path(f.dir.path()) / "program" / AnalysisRunner::kLibraryName);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_FALSE(f.runner.Run());
+    EXPECT_EQ(f.messages.shown, (std::vector<std::string>{"Attempt to initialize DLL failed"}));
+    EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), before);
+    EXPECT_FALSE(f.runner.resultsLoaded());
+
+    // a file that is no library at all
+    std::ofstream(fs::path(f.dir.path()) / "program" / AnalysisRunner::kLibraryName) << "not a library";
+    f.messages.shown.clear();
+    EXPECT_FALSE(f.runner.Run());
+    EXPECT_EQ(f.messages.shown, (std::vector<std::string>{"Attempt to initialize DLL failed"}));
+}
+
+TEST(AnalysisRunner, RefusesATaperThatLeavesNoTip) {
+    // timber of 12 in, 100 ft, 1 degree: 12 - 2400 tan(0.01745) < 0; the limit is
+    // arctan(6 / 1200) / 0.01745 = 0.28653 degrees
+    Fixture f;
+    f.project.PileType = 2;
+    f.project.TaperAngle = 1;
+    f.project.TotalLength = 100;
+    f.project.CapacityMethods[1] = 1;
+    EXPECT_FALSE(f.runner.Run());
+    EXPECT_EQ(f.messages.shown,
+              (std::vector<std::string>{"Taper angle is large since it generates a negative diameter at tip of pile.\r"
+                                        "Taper angle should be smaller than 0.287 degrees.\rPlease check input data "}));
+}
+
+TEST(AnalysisRunner, NoRunForAnUnnamedProjectOrACancelledSave) {
+    Fixture f;
+    f.project.FileName = f.dir.file("NewVANTU.vt6d");
+    EXPECT_FALSE(f.runner.Run());
+    EXPECT_TRUE(f.messages.shown.empty());
+    Fixture g;
+    g.runner.save = [] { return false; };
+    EXPECT_FALSE(g.runner.Run());
+    EXPECT_TRUE(g.messages.shown.empty());
+    Fixture h;
+    h.runner.save = []() -> bool { throw std::runtime_error("disk full"); };
+    EXPECT_TRUE(h.runner.Run());  // the run goes on with the file on disk
+    EXPECT_EQ(h.messages.shown.front(), "An error occured during saving");
+}
+
+}  // namespace
+}  // namespace vantu

@@ -1,0 +1,332 @@
+// Saving a project: the two files byte for byte against text written by hand from their
+// layouts, save/load round trips, and the bundled examples read and saved back unchanged.
+#include <clocale>
+#include <limits>
+#include <filesystem>
+#include <locale>
+
+#include <gtest/gtest.h>
+
+#include "project/project_file_reader.h"
+#include "project/project_file_writer.h"
+#include "project_file_samples.h"
+
+namespace vantu {
+namespace {
+
+using test::crlf;
+using test::readFile;
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    ProjectFileTest() : project(registry) { project.FileName = dir.file("pile.vt6d"); }
+
+    std::string saved() {
+        SaveToFile(project);
+        return readFile(project.FileName);
+    }
+    // The project read back from its own file.
+    std::unique_ptr<TProgramData> reopen(const std::string& path) {
+        auto read = CreateFromFile(path, true, messages, registry);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        return read;
+    }
+
+    test::TempDir dir;
+    TableRegistry registry;
+    TProgramData project;
+    RecordedMessages messages;
+};
+
+// ---- layouts ----
+
+TEST_F(ProjectFileTest, NewProjectSavedAtOnce) {
+    project.setModified();
+    EXPECT_EQ(saved(), crlf({"New Pile",
+                             "",
+                             "",
+                             "1 1 2",
+                             "0 0 0 0 0 0 0",
+                             "0 0",
+                             "0 1 1 0 4 0 0",
+                             "0 0 0 1 0 0 0 0 0 ",
+                             "0 0",
+                             "0.0 1 0 0 0 0 ",
+                             "0 0 0.0 0 0.0 0.0 0 0 0 1 1 ",
+                             "0 1 0 0 0 0 ",
+                             "0 0 0.0 0 0.0 0.0 0 0 0 1 1 ",
+                             "0",
+                             "0 1",
+                             "0 0",
+                             "2 0",
+                             "0 0",
+                             "0 0",
+                             "0 0"}));
+    EXPECT_EQ(project.CptFileName, dir.file("pile.cpt"));
+    EXPECT_EQ(readFile(dir.file("pile.cpt")), " 1 0\r\n");
+    EXPECT_FALSE(project.modified());
+}
+
+TEST_F(ProjectFileTest, FilledProjectInBothUnitSystems) {
+    for (int units : {1, 2}) {
+        TProgramData p(registry);
+        p.SetUnitSystem(units);
+        test::fillProject(p);
+        p.FileName = dir.file("filled.vt6d");
+        SaveToFile(p);
+        EXPECT_EQ(readFile(p.FileName), test::filledProjectText(units)) << units;
+        EXPECT_EQ(readFile(dir.file("filled.cpt")), test::filledCptText(units)) << units;
+        EXPECT_FALSE(p.modified());
+    }
+}
+
+TEST_F(ProjectFileTest, CircularPileWritesNoPerimeterAndNoTipArea) {
+    project.Circular = true;
+    project.Perimeter = 75.4;  // left from a square section
+    project.TipArea = 144;
+    project.OuterDiameter = 24;
+    project.InnerDiameter = 22.5;
+    const std::string text = saved();
+    EXPECT_NE(text.find("\r\n0 0 24 22.5 0 0 0\r\n"), std::string::npos) << text;
+    EXPECT_EQ(project.TipArea, 0);
+
+    project.Circular = false;
+    project.Perimeter = 75.4;
+    project.TipArea = 144;
+    EXPECT_NE(saved().find("\r\n75.4 144 24 22.5 0 0 0\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, ZeroPrintIntervalAndIncrementAreWrittenAsOne) {
+    project.PrintInterval = 0;
+    project.IncrementLength = 0;
+    const std::string text = saved();
+    EXPECT_EQ(text.substr(0, text.find("\r\n0 0\r\n")), crlf({"New Pile", "", "", "1 1 2"}) + "0 0 0 0 0 0 0");
+    EXPECT_NE(text.find("\r\n0 1 1 0 4 0 0\r\n"), std::string::npos);
+    EXPECT_EQ(project.PrintInterval, 1);
+    EXPECT_EQ(project.IncrementLength, 1);
+}
+
+// Field numbers carry 10 significant digits, cell numbers 8.
+TEST_F(ProjectFileTest, NumberForms) {
+    const struct {
+        long double value;
+        const char* field;
+        const char* cell;
+    } cases[] = {
+        {29000000, "29000000", "29000000"},
+        {0.1L, "0.1", "0.1"},
+        {-2.5L, "-2.5", "-2.5"},
+        {1.0L / 3, "0.3333333333", "0.33333333"},
+        {123456.789012L, "123456.789", "123456.79"},
+        {0.00001L, "0.00001", "0.00001"},
+        {1e-7L, "1E-7", "1E-7"},
+        {12345678901.0L, "1.23456789E10", "1.2345679E10"},
+        {123456789, "123456789", "1.2345679E8"},
+    };
+    for (const auto& c : cases) {
+        project.ElasticModulus = c.value;
+        project.D.cell(layer::kBottomDepth, 0).setReal(c.value);
+        const std::string text = saved();
+        EXPECT_NE(text.find("\r\n0 0 0 0 " + std::string(c.field) + " 0 0\r\n"), std::string::npos) << c.field;
+        EXPECT_NE(text.find("\r\n" + std::string(c.cell) + " 0\r\n"), std::string::npos) << c.cell;  // line 9
+    }
+}
+
+TEST_F(ProjectFileTest, DepthListOnlyWhenPrinted) {
+    project.TblTZDepth.setRowCount(2);
+    project.TblTZDepth.cell(0, 0).setReal(12);
+    project.TblTZDepth.cell(0, 1).setReal(30.25);
+    project.PrintExtraTz = 0;
+    EXPECT_NE(saved().find(crlf({"0 1 0 0 0 0 ", "0 0 0.0 0 0.0 0.0 0 0 0 1 1 ", "0", "0 1", "0 0"})), std::string::npos);
+    project.PrintExtraTz = 1;
+    EXPECT_NE(saved().find(crlf({"0 0 0.0 0 0.0 0.0 0 0 0 1 1 ", "1", "2", "12 ", "30.25 ", "0 1", "0 0"})),
+              std::string::npos);
+}
+
+TEST_F(ProjectFileTest, AreaTableWithOneRowWritesNoPairs) {
+    project.Sectionaldata.setRowCount(1);
+    project.AreaOption = 1;
+    const std::string text = saved();
+    EXPECT_EQ(text.substr(text.size() - 20), crlf({"0 1", "0 0", "1 1", "0 0"}));
+}
+
+TEST_F(ProjectFileTest, UserUnitValuesOnlyForTheUserMethod) {
+    for (int method : {4, 5}) {
+        project.SettlementMethod = method;
+        project.layerData(0)->cell(sand::kUserSkinFriction, 0).setReal(1.25);
+        project.layerData(0)->cell(sand::kUserEndBearing, 1).setReal(90);
+        const std::string written = method == 5 ? "1.25 0 " : "0 0 ";
+        const std::string text = saved();
+        EXPECT_NE(text.find("0 0 0.0 0 0.0 0.0 0 " + written + "1 1 "), std::string::npos) << text;
+        EXPECT_NE(text.find("0 0 0.0 0 0.0 0.0 0 0 " + std::string(method == 5 ? "90" : "0") + " 1 1 "),
+                  std::string::npos);
+        // the table holds what the file holds
+        EXPECT_EQ(project.layerData(0)->cell(sand::kUserSkinFriction, 0).asReal(), method == 5 ? 1.25 : 0) << method;
+        EXPECT_EQ(project.layerData(0)->cell(sand::kUserEndBearing, 1).asReal(), method == 5 ? 90 : 0) << method;
+    }
+}
+
+TEST_F(ProjectFileTest, LineBreaksInATitleBecomeBlanks) {
+    project.Title = "Pile A\r\nrevised";
+    project.Designer = "\tB. Smith ";
+    const std::string expected = crlf({"Pile A  revised", "\tB. Smith ", "", "1 1 2"});
+    EXPECT_EQ(saved().substr(0, expected.size()), expected);
+}
+
+TEST_F(ProjectFileTest, CptPointsInExponentForm) {
+    project.SetUnitSystem(2);
+    project.cpt = {{12.5, 2000}, {0.000123, -45678}, {1e100L, 0}, {0.999, 9.996}};
+    saved();
+    EXPECT_EQ(readFile(dir.file("pile.cpt")), crlf({" 2 4", "  1.25E+01  2.00E+03", "  1.23E-04  -4.57E+04",
+                                                    "  1.00E+100  0.00E+00", "  9.99E-01  1.00E+01"}));
+}
+
+// The decimal separator is "." under a locale that writes ","; the C locale of the
+// process is switched too where the system has such a locale.
+TEST_F(ProjectFileTest, PointWhateverTheLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string previousC = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
+    test::fillProject(project);
+    project.FileName = dir.file("pile.vt6d");
+    SaveToFile(project);
+    std::setlocale(LC_NUMERIC, previousC.c_str());
+    std::locale::global(previous);
+    EXPECT_EQ(readFile(project.FileName), test::filledProjectText(1));
+    EXPECT_EQ(readFile(dir.file("pile.cpt")), test::filledCptText(1));
+}
+
+TEST_F(ProjectFileTest, ValuesThatAreNotNumbersAreNotSaved) {
+    SaveToFile(project);
+    const std::string before = readFile(project.FileName);
+    project.setModified();
+    project.TotalLength = std::numeric_limits<long double>::quiet_NaN();
+    EXPECT_THROW(SaveToFile(project), ESaveError);
+    project.TotalLength = 10;
+    project.layerData(0)->cell(sand::kKo, 1).setReal(std::numeric_limits<long double>::infinity());
+    EXPECT_THROW(SaveToFile(project), ESaveError);
+    project.layerData(0)->cell(sand::kKo, 1).setReal(1);
+    project.cpt = {{1, std::numeric_limits<long double>::infinity()}};
+    EXPECT_THROW(SaveToFile(project), ESaveError);
+    EXPECT_EQ(readFile(project.FileName), before);
+    EXPECT_TRUE(project.modified());
+}
+
+// ---- round trips ----
+
+TEST_F(ProjectFileTest, RoundTripInEitherUnitSystem) {
+    for (int units : {1, 2}) {
+        TProgramData original(registry);
+        original.SetUnitSystem(units);
+        test::fillProject(original);
+        original.FileName = dir.file("a.vt6d");
+        SaveToFile(original);
+        auto read = reopen(original.FileName);
+        ASSERT_NE(read, nullptr);
+        test::expectSameProject(original, *read);
+        EXPECT_FALSE(read->modified());
+        EXPECT_TRUE(read->layerData(0)->column(sand::kUserSkinFriction).visible);  // method 5
+
+        read->FileName = dir.file("b.vt6d");
+        SaveToFile(*read);
+        EXPECT_EQ(readFile(dir.file("b.vt6d")), readFile(dir.file("a.vt6d"))) << units;
+        EXPECT_EQ(readFile(dir.file("b.cpt")), readFile(dir.file("a.cpt"))) << units;
+    }
+}
+
+TEST_F(ProjectFileTest, RoundTripAcrossAUnitSwitch) {
+    test::fillProject(project);
+    project.OuterDiameter = 16.5;  // values that do not stay short in the other system
+    project.Perimeter = 47.1238898;
+    project.D.cell(layer::kBottomDepth, 0).setReal(21.7);
+    project.SetUnitSystem(2);
+    SaveToFile(project);
+    auto read = reopen(project.FileName);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->UnitSystem, 2);
+    test::expectSameProject(project, *read);
+    EXPECT_EQ(read->D.cell(layer::kBottomDepth, 0).asText(), "6.61416");
+
+    read->SetUnitSystem(1);
+    project.SetUnitSystem(1);
+    test::expectSameProject(project, *read);
+    read->FileName = dir.file("back.vt6d");
+    SaveToFile(*read);
+    auto again = reopen(read->FileName);
+    ASSERT_NE(again, nullptr);
+    again->FileName = dir.file("again.vt6d");
+    SaveToFile(*again);
+    EXPECT_EQ(readFile(dir.file("again.vt6d")), readFile(dir.file("back.vt6d")));
+    EXPECT_EQ(readFile(dir.file("again.cpt")), readFile(dir.file("back.cpt")));
+}
+
+// ---- the bundled examples ----
+
+// Every example project beside the README, read and saved under another name.
+TEST(Examples, ReadAndSavedBackByteForByte) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::examplesFolder())) {
+        if (entry.path().extension() != ".vt6d") continue;
+        ++examples;
+        const std::filesystem::path source = entry.path();
+        std::filesystem::path cpt = source;
+        cpt.replace_extension(".cpt");
+        test::TempDir dir;
+        TableRegistry registry;
+        RecordedMessages messages;
+        auto project = CreateFromFile(source.string(), true, messages, registry);
+        ASSERT_NE(project, nullptr) << source << (messages.shown.empty() ? "" : messages.shown.front());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(project->modified());
+        project->FileName = dir.file("copy.vt6d");
+        SaveToFile(*project);
+        EXPECT_EQ(readFile(dir.file("copy.vt6d")), readFile(source.string())) << source;
+        EXPECT_EQ(readFile(dir.file("copy.cpt")), readFile(cpt.string())) << source;
+    }
+    EXPECT_GE(examples, 2);
+}
+
+TEST(ExampleContents, PipePileAsRead) {
+    TableRegistry registry;
+    RecordedMessages messages;
+    auto p = CreateFromFile(test::examplesFolder() + "/pipe_pile_english.vt6d", true, messages, registry);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Title, "Example 1 - 24 in open-ended steel pipe pile in layered sand and clay");
+    EXPECT_EQ(p->JobNumber, "EX-001");
+    EXPECT_EQ(p->UnitSystem, 1);
+    EXPECT_EQ(p->PrintInterval, 5);
+    EXPECT_TRUE(p->Circular);
+    EXPECT_EQ(p->OuterDiameter, 24);
+    EXPECT_EQ(p->InnerDiameter, 23);
+    EXPECT_EQ(p->StickupLength, 2);
+    EXPECT_EQ(p->ProfileBottom, 100);
+    EXPECT_EQ(p->CapacityMethods, (std::array<int, 10>{0, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(p->D.rowCount(), 4);
+    const int soil[] = {1, 2, 1, 2};
+    const long double bottom[] = {15, 40, 70, 100};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(p->D.cell(layer::kSoilType, r).asInteger(), soil[r]);
+        EXPECT_EQ(p->D.cell(layer::kBottomDepth, r).asReal(), bottom[r]);
+    }
+    TGridTable& clayLayer = *p->layerData(1);
+    EXPECT_EQ(clayLayer.caption, "Clay Layer Data");
+    EXPECT_EQ(clayLayer.cell(clay::kUndrainedStrength, 1).asReal(), 1500);
+    EXPECT_EQ(clayLayer.cell(clay::kYieldStressRatio, 1).asText(), "1.3");
+    EXPECT_EQ(clayLayer.cell(clay::kPlasticIndex, 1).asReal(), 28);
+    EXPECT_EQ(p->layerData(2)->cell(sand::kBlowCount, 1).asInteger(), 40);
+    EXPECT_EQ(p->D.cell(layer::kMaxEndBearing, 2).asReal(), 200000);
+    EXPECT_EQ(p->TblTZDepth.rowCount(), 1);  // none in the file: the table's minimum
+    ASSERT_EQ(p->Sectionaldata.rowCount(), 2);
+    EXPECT_EQ(p->Sectionaldata.cell(1, 1).asText(), "36.913717");
+    EXPECT_EQ(p->AreaOption, 0);
+    EXPECT_TRUE(p->cpt.empty());
+}
+
+}  // namespace
+}  // namespace vantu
