@@ -42,19 +42,39 @@ bool writeAll(int fd, const std::string& content) {
 }  // namespace
 
 void writeFileAtomically(const std::string& path, const std::string& content) {
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) fail(path, errno);
-    const std::string temporary(name.data());
-    int error = 0;
-    if (::fchmod(fd, permissionsFor(path)) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        std::remove(temporary.c_str());
-        fail(path, error);
+    writeFilesAtomically({{path, content}});
+}
+
+void writeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> temporaries;
+    auto removeTemporaries = [&temporaries] {
+        for (const std::string& t : temporaries) std::remove(t.c_str());
+    };
+    for (const auto& [path, content] : files) {
+        std::string pattern = path + ".XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            const int error = errno;
+            removeTemporaries();
+            fail(path, error);
+        }
+        temporaries.emplace_back(name.data());
+        int error = 0;
+        if (::fchmod(fd, permissionsFor(path)) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            removeTemporaries();
+            fail(path, error);
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (std::rename(temporaries[i].c_str(), files[i].first.c_str()) != 0) {
+            const int error = errno;
+            for (size_t j = i; j < temporaries.size(); ++j) std::remove(temporaries[j].c_str());
+            fail(files[i].first, error);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vantu {
 
@@ -10,5 +12,10 @@ namespace vantu {
 // the file and the cause; the old file, if any, is left as it was and the temporary file
 // is removed. A new file gets the permissions of the old one, else the usual ones.
 void writeFileAtomically(const std::string& path, const std::string& content);
+
+// Several files that belong together (a project and its CPT file): every text is written
+// to its temporary file first, and only when all were written are they renamed over
+// their targets, in order. A failure while writing leaves every old file as it was.
+void writeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace vantu

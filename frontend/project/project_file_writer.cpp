@@ -123,9 +123,11 @@ void writeLayers(TProgramData& p, ProjectText& out) {
 
 }  // namespace
 
-void TAtomicFileSink::Commit(const std::string& path, const std::string& text) {
+void TAtomicFileSink::Commit(const std::string& path, const std::string& text) { CommitAll({{path, text}}); }
+
+void TAtomicFileSink::CommitAll(const std::vector<std::pair<std::string, std::string>>& files) {
     try {
-        writeFileAtomically(path, text);
+        writeFilesAtomically(files);
     } catch (const std::runtime_error& e) {
         throw ESaveError(e.what());
     }
@@ -176,8 +178,7 @@ void SaveToFile(TProgramData& project, TFileSink& sink) {
     } catch (const std::domain_error& e) {
         throw ESaveError(cannotWrite(project.CptFileName, e.what()));
     }
-    sink.Commit(project.FileName, projectText);
-    sink.Commit(project.CptFileName, cptText);
+    sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText}});
     project.clearModified();
 }
 

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "project/program_data.h"
 
@@ -22,6 +24,10 @@ public:
     virtual ~TFileSink() = default;
     // Replaces the file at path with text, or leaves it as it was and throws ESaveError.
     virtual void Commit(const std::string& path, const std::string& text) = 0;
+    // Files that belong together, in order; by default one after the other.
+    virtual void CommitAll(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& [path, text] : files) Commit(path, text);
+    }
 };
 
 // The disk: the text goes to a temporary file in the target's folder, which then
@@ -29,6 +35,8 @@ public:
 class TAtomicFileSink : public TFileSink {
 public:
     void Commit(const std::string& path, const std::string& text) override;
+    // Both temporary files are written before either target is replaced.
+    void CommitAll(const std::vector<std::pair<std::string, std::string>>& files) override;
 };
 
 // The project file's text. Puts the project into the form it is saved in first: a print

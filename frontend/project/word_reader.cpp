@@ -47,7 +47,7 @@ std::string EInputError::fullMessage() const {
 
 TWordReader TWordReader::fromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EInputError("Cannot open the file " + path, path, 0);
+    if (!in) throw EInputError("Cannot open the file.", path, 0);  // the full message names it
     std::ostringstream content;
     content << in.rdbuf();
     return TWordReader(path, content.str());

@@ -123,7 +123,7 @@ TEST(VantuRun, ResaveRefusesWhatItCannotReadOrWrite) {
 
     const Result missing = vantuRun("--resave '" + dir.file("none.vt6d") + "' '" + dir.file("out.vt6d") + "'");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.out.find("Cannot open the file " + dir.file("none.vt6d")), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("Cannot open the file.\n(" + dir.file("none.vt6d") + ")"), std::string::npos) << missing.out;
 
     const std::string in = "'" + example("pipe_pile_english.vt6d") + "'";
     const Result noFolder = vantuRun("--resave " + in + " '" + dir.file("no/such/folder.vt6d") + "'");

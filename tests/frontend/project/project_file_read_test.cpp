@@ -250,7 +250,7 @@ TEST_F(ProjectReadTest, CptFileBesideTheProject) {
 TEST_F(ProjectReadTest, MissingFileIsRefused) {
     EXPECT_EQ(CreateFromFile(dir.file("none.vt6d"), true, messages, registry), nullptr);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].rfind("Cannot open the file " + dir.file("none.vt6d"), 0), 0u) << messages.shown[0];
+    EXPECT_EQ(messages.shown[0], "Cannot open the file.\r(" + dir.file("none.vt6d") + ")");
 }
 
 bool isInputError(const std::string& message) {

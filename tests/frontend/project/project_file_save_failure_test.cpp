@@ -88,26 +88,27 @@ TEST_F(SaveFailureTest, SinkFailingAtTheCptFileKeepsTheProjectModified) {
     EXPECT_TRUE(project.modified());
 }
 
-// The file-size limit makes the disk refuse the writes past 64 bytes, halfway through the
-// project file (root included).
+// A file-size limit makes the disk refuse the writes past `bytes` (root included).
+struct Limit {
+    rlimit previous{};
+    void (*handler)(int);
+    explicit Limit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~Limit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+// The limit at 64 bytes stops the writes halfway through the project file.
 TEST_F(SaveFailureTest, WritesFailingMidwayOnDisk) {
-    struct Limit {
-        rlimit previous{};
-        void (*handler)(int);
-        Limit() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-            getrlimit(RLIMIT_FSIZE, &previous);
-            rlimit small = previous;
-            small.rlim_cur = 64;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
-        ~Limit() {
-            setrlimit(RLIMIT_FSIZE, &previous);
-            std::signal(SIGXFSZ, handler);
-        }
-    };
     std::string message;
     {
-        Limit limit;
+        Limit limit(64);
         try {
             SaveToFile(project);
         } catch (const ESaveError& e) {
@@ -116,6 +117,26 @@ TEST_F(SaveFailureTest, WritesFailingMidwayOnDisk) {
     }
     EXPECT_EQ(message.rfind("Cannot write the file " + dir.file("pile.vt6d") + ": ", 0), 0u) << message;
     expectOldFilesIntact();
+}
+
+// The project file fits under the limit, the CPT file of 200 points does not: the new
+// project file is not put in place beside the old CPT file either.
+TEST_F(SaveFailureTest, CptFileFailingOnDiskLeavesBothOldFiles) {
+    for (int i = 0; i < 200; ++i) project.cpt.push_back({i * 0.5L, 1000.0L + i});
+    const std::string projectText = ProjectFileText(project);
+    ASSERT_LT(projectText.size() + 100, 200 * 20u);
+    std::string message;
+    {
+        Limit limit(projectText.size() + 100);
+        try {
+            SaveToFile(project);
+        } catch (const ESaveError& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_EQ(message.rfind("Cannot write the file " + dir.file("pile.cpt") + ": ", 0), 0u) << message;
+    expectOldFilesIntact();
+    EXPECT_TRUE(project.modified());
 }
 
 TEST_F(SaveFailureTest, FolderThatCannotHoldFiles) {
