@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "methods/api.h"
 #include "methods/cone_resistance.h"
 #include "methods/end_bearing.h"
 
@@ -107,8 +108,8 @@ std::vector<double> cumulativePlugFriction(int index, const CapacityContext& ctx
         const Pair stress = ctx.soil.stress[k];
         Pair f;
         if (isClay(s.soilType)) {
-            const double psi = std::max(s.su / std::max(stress.bottom, double(1e-10f)), double(1e-10f));
-            const double alpha = std::min(psi <= 1 ? 0.5f / std::sqrt(psi) : 0.5f / std::pow(psi, 0.25), 1.0);
+            // the alpha rule on the strength ratio, on the remolded strength of the plug
+            const double alpha = api::alpha(s.su, stress.bottom);
             f = {alpha * s.sr, alpha * s.sr};
             if (methodGivesInside) f = {d.inside[k].top, d.inside[k].top};
         } else {

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "project/driveability_export.h"
+#include "project/file_names.h"
+#include "project/run_folder.h"
 #include "project/result_loader.h"
 
 namespace vantu {
@@ -32,46 +34,7 @@ private:
     std::string previous_;
 };
 
-// The engine's current directory for the call: the program's folder when it can be
-// written, else a private temporary folder; the previous directory comes back after.
-class RunFolder {
-public:
-    RunFolder(const std::string& programFolder, bool writable) {
-        previous_ = fs::current_path(ec_);
-        if (writable) {
-            path_ = programFolder;
-        } else {
-            std::string base = (fs::temp_directory_path() / "vantu-XXXXXX").string();
-            if (mkdtemp(base.data())) {
-                path_ = base;
-                temporary_ = true;
-            }
-        }
-        if (!path_.empty()) fs::current_path(path_, ec_);
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!previous_.empty()) fs::current_path(previous_, ignored);
-        if (temporary_) fs::remove_all(path_, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    fs::path previous_;
-    bool temporary_ = false;
-    std::error_code ec_;
-};
-
 }  // namespace
-
-std::string changeExtension(const std::string& path, const std::string& extension) {
-    fs::path p = path;
-    p.replace_extension(extension);
-    return p.string();
-}
 
 AnalysisRunner::AnalysisRunner(TProgramData& project, ResultGraphs& graphs, Messages& messages, std::string programFolder)
     : project_(project), graphs_(graphs), messages_(messages), programFolder_(std::move(programFolder)) {}
@@ -93,16 +56,8 @@ bool AnalysisRunner::taperTooLarge() {
 }
 
 bool AnalysisRunner::writeNamesFile(const std::string& folder) {
-    const std::string& input = project_.FileName;
     std::ofstream names(fs::path(folder) / "names.dat", std::ios::binary | std::ios::trunc);
-    names << "2014.6.4\r\n"
-          << "VANTU project run\r\n"
-          << "\r\n"
-          << "0\r\n"
-          << input << "\r\n"
-          << changeExtension(input, ".vt6o") << "\r\n"
-          << changeExtension(input, ".vt6p") << "\r\n"
-          << changeExtension(input, ".cpt") << "\r\n";
+    names << namesFileText(project_.FileName);
     names.close();
     return !names.fail();
 }

@@ -50,7 +50,4 @@ private:
     int engineStatus_ = -1;
 };
 
-// The path with its extension replaced.
-std::string changeExtension(const std::string& path, const std::string& extension);
-
 }  // namespace vantu

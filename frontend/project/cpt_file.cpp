@@ -1,7 +1,8 @@
 #include "project/cpt_file.h"
 
+#include "project/file_names.h"
+
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 #include "project/exponent_format.h"
@@ -19,7 +20,7 @@ std::string exponent(long double value) {
 }  // namespace
 
 std::string CptFilePath(const std::string& projectFileName) {
-    return std::filesystem::path(projectFileName).replace_extension(".cpt").string();
+    return changeExtension(projectFileName, ".cpt");
 }
 
 std::string CptFileText(const TProgramData& project) {

@@ -1,5 +1,7 @@
 #include "project/driveability_export.h"
 
+#include "project/file_names.h"
+
 #include <algorithm>
 
 #include "project/atomic_file.h"
@@ -32,13 +34,7 @@ long double specificWeight(const TProgramData& p) {
 
 }  // namespace
 
-std::string DriveabilityFilePath(const std::string& projectFileName) {
-    const size_t slash = projectFileName.find_last_of('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = projectFileName.find_last_of('.');
-    if (dot == std::string::npos || dot < nameStart) return projectFileName + ".gwi";
-    return projectFileName.substr(0, dot) + ".gwi";
-}
+std::string DriveabilityFilePath(const std::string& projectFileName) { return changeExtension(projectFileName, ".gwi"); }
 
 std::string DriveabilityFileText(const TProgramData& p) {
     const bool english = p.UnitSystem == 1;

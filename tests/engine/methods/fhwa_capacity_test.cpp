@@ -320,33 +320,40 @@ std::vector<double> numbersOfFirstLine(const std::string& text) {
     return values;
 }
 
-TEST(FhwaTableAndPlot, OpenPipeRowsCarryTheStar) {
-    Project project;
-    project.printInterval = 2;
-    project.pile = "0 0 12 11 29000000 5 0";
+// Runs `project` and compares its FHWA table rows and plot block with the hand-written
+// text; `header` holds the plot header's four numbers.
+void expectTableAndBlock(const Project& project, const std::string& length, const std::string& force,
+                         const std::string& rows, const std::vector<double>& header, const std::string& block) {
     TempDir dir;
     writeProject(dir, "p", project.text());
     const EngineRun r = runProject(dir, "p");
     ASSERT_EQ(r.status, 0);
     const std::string plot = readFile(dir.file("p.vt6p"));  // read again once the run is over
     EXPECT_EQ(r.plot, plot) << "the plot file should be complete when the run returns";
-    const std::string table = tableHead("FT.", "KIP") +
-                              "              0.00           0.0           0.0*         0.0\n"
-                              "              2.00           0.0           0.3*         0.3\n"
-                              "              4.00           0.2           0.7*         0.8\n"
-                              "              5.00           0.2           0.9*         1.2\n";
-    const size_t at = r.report.find(tableHead("FT.", "KIP"));
+    const std::string table = tableHead(length, force) + rows;
+    const size_t at = r.report.find(tableHead(length, force));
     ASSERT_NE(at, std::string::npos) << r.report;
     EXPECT_EQ(r.report.substr(at, table.size()), table);
 
-    EXPECT_EQ(numbersOfFirstLine(plot), (std::vector<double>{1, 4, 1, 1}));
-    const std::string block =
-        "     0.00       0.0       0.0        0.0      0.000\n"
-        "     2.00       0.0       0.3        0.3      0.013\n"
-        "     4.00       0.2       0.7        0.8      0.025\n"
-        "     5.00       0.2       0.9        1.2      0.031\n";
-    const size_t rows = plot.find('\n') + 1;
-    EXPECT_EQ(plot.substr(rows, block.size()), block);
+    EXPECT_EQ(numbersOfFirstLine(plot), header);
+    const size_t first = plot.find('\n') + 1;
+    EXPECT_EQ(plot.substr(first, block.size()), block);
+}
+
+TEST(FhwaTableAndPlot, OpenPipeRowsCarryTheStar) {
+    Project project;
+    project.printInterval = 2;
+    project.pile = "0 0 12 11 29000000 5 0";
+    expectTableAndBlock(project, "FT.", "KIP",
+                        "              0.00           0.0           0.0*         0.0\n"
+                        "              2.00           0.0           0.3*         0.3\n"
+                        "              4.00           0.2           0.7*         0.8\n"
+                        "              5.00           0.2           0.9*         1.2\n",
+                        {1, 4, 1, 1},
+                        "     0.00       0.0       0.0        0.0      0.000\n"
+                        "     2.00       0.0       0.3        0.3      0.013\n"
+                        "     4.00       0.2       0.7        0.8      0.025\n"
+                        "     5.00       0.2       0.9        1.2      0.031\n");
 }
 
 TEST(FhwaTableAndPlot, SIClosedPipeRowsWithoutTheStar) {
@@ -357,29 +364,16 @@ TEST(FhwaTableAndPlot, SIClosedPipeRowsWithoutTheStar) {
     project.bottom = "8 0";
     project.soil = {"0.0 1 1 5 30 20 ", "0 0 0.0 10 0.0 0.0 0 0 0 0.8 0.7 ",
                     "8 1 1 5 30 20 ",   "0 0 0.0 10 0.0 0.0 0 0 0 0.8 0.7 "};
-    TempDir dir;
-    writeProject(dir, "p", project.text());
-    const EngineRun r = runProject(dir, "p");
-    ASSERT_EQ(r.status, 0);
-    const std::string plot = readFile(dir.file("p.vt6p"));  // read again once the run is over
-    EXPECT_EQ(r.plot, plot) << "the plot file should be complete when the run returns";
-    const std::string table = tableHead("M. ", "KN.") +
-                              "              0.00           0.0           0.5          0.5\n"
-                              "              2.00           2.4           8.6         11.0\n"
-                              "              4.00           9.7          17.2         26.9\n"
-                              "              5.00          15.1          21.5         36.7\n";
-    const size_t at = r.report.find(tableHead("M. ", "KN."));
-    ASSERT_NE(at, std::string::npos) << r.report;
-    EXPECT_EQ(r.report.substr(at, table.size()), table);
-
-    EXPECT_EQ(numbersOfFirstLine(plot), (std::vector<double>{1, 4, 2, 1}));
-    const std::string block =
-        "     0.00       0.0       0.5        0.5      0.000\n"
-        "     2.00       2.4       8.6       11.0      2.570\n"
-        "     4.00       9.7      17.2       26.9      5.139\n"
-        "     5.00      15.1      21.5       36.7      6.424\n";
-    const size_t rows = plot.find('\n') + 1;
-    EXPECT_EQ(plot.substr(rows, block.size()), block);
+    expectTableAndBlock(project, "M. ", "KN.",
+                        "              0.00           0.0           0.5          0.5\n"
+                        "              2.00           2.4           8.6         11.0\n"
+                        "              4.00           9.7          17.2         26.9\n"
+                        "              5.00          15.1          21.5         36.7\n",
+                        {1, 4, 2, 1},
+                        "     0.00       0.0       0.5        0.5      0.000\n"
+                        "     2.00       2.4       8.6       11.0      2.570\n"
+                        "     4.00       9.7      17.2       26.9      5.139\n"
+                        "     5.00      15.1      21.5       36.7      6.424\n");
 }
 
 }  // namespace

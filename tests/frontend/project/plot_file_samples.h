@@ -130,12 +130,12 @@ inline void setUpHandProject(TProgramData& p) {
 // tip 100i + j + 0.2, total 100i + j + 0.3, unit skin friction 100i + j + 0.4.
 // t-z curve c (from 0) at depth c + 0.5 with points (t, z) = (c + p/10, p/100);
 // load level L row j: depth j, load 10L + j; settlement row k: k, k/100, k/2, k/1000.
-struct PlotSpec {
+struct PlotShape {
     int curves = 1, rows = 2, units = 1, method = 4, tzCurves = 1;
     int extraTzCurves = -1;  // -1: no verification tail
 };
 
-inline std::string syntheticPlotFile(const PlotSpec& s) {
+inline std::string syntheticPlotFile(const PlotShape& s) {
     auto num = [](long double v) {
         char b[64];
         std::snprintf(b, sizeof b, " %.6Lf", v);

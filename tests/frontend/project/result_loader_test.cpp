@@ -11,7 +11,7 @@ namespace vantu {
 namespace {
 
 using test::handPlotFile;
-using test::PlotSpec;
+using test::PlotShape;
 using test::syntheticPlotFile;
 
 class ResultLoaderTest : public ::testing::Test {
@@ -186,11 +186,11 @@ TEST_F(ResultLoaderTest, CurvesAreNamedInFileOrderAndTheSettlementCurveFeedsTheC
     for (const NamingCase& c : cases) {
         project.CapacityMethods.fill(0);
         for (int m : c.selected) project.CapacityMethods[static_cast<size_t>(m)] = 1;
-        PlotSpec spec;
-        spec.curves = static_cast<int>(c.names.size());
-        spec.rows = 2;
-        spec.method = c.settlementMethod;
-        ASSERT_TRUE(load(syntheticPlotFile(spec))) << c.axialName;
+        PlotShape shape;
+        shape.curves = static_cast<int>(c.names.size());
+        shape.rows = 2;
+        shape.method = c.settlementMethod;
+        ASSERT_TRUE(load(syntheticPlotFile(shape))) << c.axialName;
         EXPECT_EQ(curveNames(graphs.pltSkin), c.names);
         EXPECT_EQ(curveNames(graphs.pltUSkin), c.names);
         EXPECT_EQ(curveNames(graphs.pltTip), c.names);
@@ -214,12 +214,12 @@ TEST_F(ResultLoaderTest, SettlementMethodNotSelectedLeavesCombinedPlotAndDriveab
     project.CapacityMethods.fill(0);
     project.CapacityMethods[1] = 1;  // FHWA only, load transfer by API
     project.driveability = {{1, 2, 3}};
-    PlotSpec spec;
-    spec.method = 4;
-    spec.rows = 3;
+    PlotShape shape;
+    shape.method = 4;
+    shape.rows = 3;
     for (bool afterRun : {false, true}) {
         messages.shown.clear();
-        ASSERT_TRUE(load(syntheticPlotFile(spec), afterRun));
+        ASSERT_TRUE(load(syntheticPlotFile(shape), afterRun));
         EXPECT_EQ(project.ResultPointCount, 3);
         EXPECT_TRUE(project.driveability.empty());
         ASSERT_EQ(graphs.pltCombine.curveCount(), 3);
@@ -251,9 +251,9 @@ TEST_F(ResultLoaderTest, TensionAndUnitSystemCaptions) {
     for (const auto& c : cases) {
         project.SetUnitSystem(c.units);
         project.LoadType = c.loadType;
-        PlotSpec spec;
-        spec.units = c.units;
-        ASSERT_TRUE(load(syntheticPlotFile(spec)));
+        PlotShape shape;
+        shape.units = c.units;
+        ASSERT_TRUE(load(syntheticPlotFile(shape)));
         EXPECT_EQ(graphs.pltAxial.YCaption, c.axialY);
         EXPECT_EQ(graphs.pltAxial.yAxisCaption(), c.axialY);
         EXPECT_EQ(graphs.PltQw.YCaption, c.qwY);
@@ -280,9 +280,9 @@ TEST_F(ResultLoaderTest, PerimeterIsKeptWhenEnteredAndSetInTheProjectsLengthUnit
         project.SetUnitSystem(c.units);
         project.OuterDiameter = c.diameter;
         project.Perimeter = c.perimeter;
-        PlotSpec spec;
-        spec.units = c.units;
-        ASSERT_TRUE(load(syntheticPlotFile(spec)));
+        PlotShape shape;
+        shape.units = c.units;
+        ASSERT_TRUE(load(syntheticPlotFile(shape)));
         EXPECT_NEAR(static_cast<double>(project.Perimeter), static_cast<double>(c.expected), 1e-9);
     }
 }
