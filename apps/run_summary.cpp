@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "driver/fixed_fields.h"
-#include "driver/input_error.h"
-#include "driver/list_reader.h"
-#include "driver/plot_file.h"
-#include "driver/project_reader.h"
+#include "report/fixed_fields.h"
+#include "input/input_error.h"
+#include "input/list_reader.h"
+#include "report/plot_file.h"
+#include "input/project_reader.h"
 
 namespace vantu::app {
 namespace {

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "driver/input_error.h"
+#include "input/input_error.h"
 #include "resave_project.h"
 #include "run_in_folder.h"
 #include "run_summary.h"

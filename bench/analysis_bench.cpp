@@ -13,7 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "driver/run_driver.h"
+#include "run/run_driver.h"
 #include "largest_project.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/input_model.h"
+#include "input/input_model.h"
 #include "loadtransfer/tz_curves.h"
 
 namespace vantu {

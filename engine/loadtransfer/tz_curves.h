@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "driver/input_model.h"
+#include "input/input_model.h"
 
 namespace vantu {
 

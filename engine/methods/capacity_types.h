@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "driver/input_model.h"
-#include "driver/segment_profile.h"
+#include "input/input_model.h"
+#include "input/segment_profile.h"
 
 namespace vantu {
 

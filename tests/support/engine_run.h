@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_driver.h"
+#include "run/run_driver.h"
 #include "support/temp_dir.h"
 
 namespace vantu::test {

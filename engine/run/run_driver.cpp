@@ -1,0 +1,257 @@
+#include "run/run_driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <new>
+
+#include "report/capacity_table.h"
+#include "report/input_echo.h"
+#include "input/input_error.h"
+#include "input/list_reader.h"
+#include "input/project_reader.h"
+#include "report/report.h"
+#include "report/plot_file.h"
+#include "report/report_header.h"
+#include "loadtransfer/load_settlement.h"
+#include "report/load_transfer_report.h"
+#include "loadtransfer/tz_curves.h"
+#include "loadtransfer/verification_curves.h"
+#include "methods/api.h"
+#include "methods/capacity_chain.h"
+#include "methods/general_method.h"
+#include "methods/offshore_methods.h"
+#include "methods/revised_lambda.h"
+#include "methods/soil_profile.h"
+
+namespace vantu {
+
+RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
+
+int RunDriver::execute() {
+    std::ofstream report(files_.report, std::ios::binary | std::ios::trunc);
+    Lines console(console_.out);
+    try {
+        if (!report) throw InputError("cannot write the report file \"" + files_.report + "\"");
+        Lines lines(report);
+        writeHeader(lines, files_, clock_);
+        try {
+            const int status = analyse(lines);
+            plot_.close();  // the run closes what it opened before it returns
+            return status;
+        } catch (const InputError& e) {
+            plot_.close();
+            writeInputError(lines, e.what());
+            throw;
+        }
+    } catch (const InputError& e) {
+        writeInputError(console, e.what());
+        return kStatusInputError;
+    } catch (const std::bad_alloc&) {
+        writeInputError(console, "not enough memory for the run");
+        return kStatusInputError;
+    }
+}
+
+int RunDriver::analyse(Lines& report) {
+    Lines console(console_.out);
+
+    // The project input, the plot file and the CPT file, opened in this order.
+    ListReader input = ListReader::fromFile(files_.input, "project input file");
+    plot_.open(files_.plot, std::ios::binary | std::ios::trunc);
+    if (!plot_) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+    ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
+
+    project_ = readProjectInput(input);
+    labels_ = unitLabelsFor(project_.unitSystem);
+    readCptFile(cpt, project_);
+
+    // The soil must reach two diameters below the pile tip.
+    const PileData& pile = project_.pile;
+    const double perLength = project_.english() ? 12 : 1000;
+    const double requiredDepth = pile.totalLength + 2 * pile.outsideDiameter / perLength;
+    if (project_.soil.back().depth < requiredDepth) writeNoSoilWarning(console, requiredDepth, labels_);
+    if (project_.profileBottom < requiredDepth) {
+        writeShallowProfileStop(report, project_.profileBottom, requiredDepth, labels_);
+        return kStatusStopped;
+    }
+
+    writeProceeding(console);
+    writeInputEcho(report, project_, labels_);
+    writeResultsBanner(report);
+
+    segmentCount_ = vantu::segmentCount(project_.profileBottom, pile.increment);
+    tidyDepths(project_.soil, pile.increment);
+    if (segmentCount_ > kMaxSegments) {
+        writeSegmentLimitStop(console, segmentCount_);
+        writeSegmentLimitStop(report, segmentCount_);
+        return kStatusStopped;
+    }
+    if (segmentCount_ < 1) throw InputError(files_.input + ": the soil profile is shorter than one increment");
+    const long long steps = penetrationCount(pile.embeddedLength, pile.increment);
+    if (steps - 1 > segmentCount_)
+        throw InputError(files_.input + ": the pile reaches below the bottom of the soil profile");
+
+    for (int pass = 1; pass <= 2; ++pass) runPass(pass, report, static_cast<int>(steps));
+
+    return kStatusRan;
+}
+
+void RunDriver::runPass(int pass, Lines& report, int steps) {
+    const PileData& pile = project_.pile;
+    profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
+    soil_ = buildSoilColumn(project_, profile_.segments);
+    penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
+    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+    auto chain = [&](int index) { runCapacityChain(index, ctx, methods_[index], states_); };
+    auto rebuildPenetrations = [&] {
+        penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
+    };
+
+    // A first accumulation for the first three methods gives the plug state that
+    // their method steps read.
+    for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) chain(index);
+
+    if (pass == 1) {
+        writePlotHeader(plot_, static_cast<int>(plotMethodOrder(project_).size()),
+                        static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
+                        project_.loadTransferMethod);
+        runGeneralMethod(ctx, report);
+
+        fhwa::sideFriction(ctx, methods_[kIndexFhwa], states_.adhesionCase);
+        chain(kIndexFhwa);
+        results_[kFhwa] = collect(kFhwa, methods_[kIndexFhwa]);
+        rebuildPenetrations();
+        usace::sideFriction(ctx, methods_[kIndexUsace], states_.usace);
+        chain(kIndexUsace);
+        results_[kUsace] = collect(kUsace, methods_[kIndexUsace]);
+        rebuildPenetrations();
+        lambda::sideFriction(ctx, methods_[kIndexLambda]);
+        chain(kIndexLambda);
+        results_[kLambda] = collect(kLambda, methods_[kIndexLambda]);
+        for (int code : {kFhwa, kUsace, kLambda}) writeMethod(report, code);
+        return;
+    }
+
+    api::sideFriction(ctx, methods_[kIndexApi]);
+    api::applyFrictionLimitTable(ctx, profile_.segments);
+    chain(kIndexApi);
+    results_[kApi] = collect(kApi, methods_[kIndexApi]);
+    writeMethod(report, kApi);
+
+    if (project_.offshore == 1) {
+        const std::pair<int, int> offshoreMethods[] = {
+            {kNgi, kIndexNgi}, {kIcp, kIndexIcp}, {kFugro, kIndexFugro}, {kUwa, kIndexUwa}};
+        for (const auto& [code, index] : offshoreMethods) {
+            const int missingPlasticity = offshore::sideFriction(index, ctx, methods_[index]);
+            for (int i = 0; i < missingPlasticity; ++i) report.line("ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
+            chain(index);
+            results_[code] = collect(code, methods_[index]);
+            writeMethod(report, code);
+        }
+    }
+
+    runLoadTransfer(report);
+}
+
+void RunDriver::runLoadTransfer(Lines& report) {
+    const int code = project_.loadTransferMethod;
+    if (!results_[code]) {
+        // An offshore method chosen for load transfer while the offshore methods are off.
+        report.blank(2);
+        report.line("          NO LOAD-SETTLEMENT ANALYSIS: THE METHOD CHOSEN FOR LOAD TRANSFER DID NOT RUN");
+        report.line("          (THE OFFSHORE METHODS ARE SWITCHED OFF).");
+        return;
+    }
+    // The method's total skin friction and its tip before the LRFD bearing factor.
+    constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kIndexApi, kIndexUser,
+                                      kIndexNgi, kIndexIcp, kIndexFugro, kIndexUwa};
+    const MethodData& method = methods_[kIndexOfCode[code]];
+    LoadTransferResults& lt = loadTransfer_;
+    lt.ran = true;
+    lt.input.penetration = results_[code]->penetration;
+    lt.input.skin = results_[code]->skin;
+    lt.input.tip = method.tip;
+    lt.input.tip.resize(lt.input.penetration.size(), 0.0);
+
+    const bool english = project_.english();
+    const LoadTransferCurves curves(project_, lt.input);
+    lt.nodes = curves.buildNodes();
+    writeLoadTransferBanners(report);
+    writeTzCurves(report, plot_, lt.nodes, english, labels_);
+    lt.qw = curves.qwCurve(lt.nodes.empty() ? 0 : lt.nodes.back().frictionAngle);
+    writeQwCurve(report, lt.qw, english, labels_);
+    lt.settlement = computeLoadSettlement(project_, curves, lt.nodes, lt.qw,
+                                          static_cast<int>(penetrations_.printedSteps.size()));
+    writeLoadSettlement(report, plot_, lt.settlement, english, labels_);
+    if (lt.settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
+    if (!project_.verificationDepths.empty()) {
+        lt.verification = verificationCurves(project_, curves);
+        writeVerificationCurves(report, plot_, lt.verification, english, labels_);
+    }
+}
+
+void RunDriver::writeMethod(Lines& report, int code) {
+    if (!project_.selected(code) || !results_[code]) return;
+    writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
+    writePlotBlock(plot_, *results_[code], penetrations_.printedSteps);
+}
+
+// The general method runs once, when some segment carries a user value; its table is
+// written whenever it is selected, with zero capacities when it did not run.
+void RunDriver::runGeneralMethod(const CapacityContext& ctx, Lines& report) {
+    CapacityResult r;
+    r.methodCode = kUserSpecified;
+    r.penetration = penetrations_.depth;
+    const size_t points = r.penetration.size();
+    r.skin.assign(points, 0.0);
+    r.endBearing.assign(points, 0.0);
+    r.ultimate.assign(points, 0.0);
+    r.unitFriction.assign(points, 0.0);
+    if (general::hasUserValues(profile_.segments)) {
+        MethodData& method = methods_[kIndexUser];
+        general::capacities(ctx, method);
+        if (project_.isTension()) runCapacityChain(kIndexUser, ctx, method, states_);
+        r.skin = method.skin;
+        r.endBearing = method.tip;
+        r.unitFriction = method.unitFriction;
+        for (size_t i = 0; i < points; ++i) r.ultimate[i] = r.skin[i] + r.endBearing[i];
+    }
+    results_[kUserSpecified] = r;
+    writeMethod(report, kUserSpecified);
+}
+
+CapacityResult RunDriver::collect(int methodCode, const MethodData& method) const {
+    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+    CapacityResult r;
+    r.methodCode = methodCode;
+    r.penetration = penetrations_.depth;
+    r.skin = method.skin;
+    r.unitFriction = method.unitFriction;
+    r.plugState = method.plugState;
+    const size_t points = r.penetration.size();
+    r.endBearing.resize(points);
+    r.ultimate.resize(points);
+    for (size_t i = 0; i < points; ++i) {
+        r.endBearing[i] = method.tip[i] * ctx.segmentAtPoint(i + 1).lrfdTip;
+        r.ultimate[i] = r.endBearing[i] + r.skin[i];
+    }
+    return r;
+}
+
+int runFromNamesFile(Console console) {
+    try {
+        const RunFiles files = readNamesFile("names.dat", console.in, console.out);
+        RunDriver run(files, console, reportClock());
+        return run.execute();
+    } catch (const InputError& e) {
+        Lines lines(console.out);
+        writeInputError(lines, e.what());
+        return kStatusInputError;
+    } catch (const std::exception& e) {
+        Lines lines(console.out);
+        writeInputError(lines, std::string("unexpected failure: ") + e.what());
+        return kStatusInputError;
+    }
+}
+
+}  // namespace vantu

@@ -1,0 +1,87 @@
+// One analysis run: the files it uses, the order of its work, and all its state.
+#pragma once
+
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <iosfwd>
+#include <optional>
+
+#include "report/capacity_result.h"
+#include "input/input_model.h"
+#include "input/names_file.h"
+#include "report/report.h"
+#include "input/segment_profile.h"
+#include "loadtransfer/load_settlement.h"
+#include "loadtransfer/tz_curves.h"
+#include "loadtransfer/verification_curves.h"
+#include "methods/capacity_types.h"
+#include "methods/method_states.h"
+
+namespace vantu {
+
+// Run status returned by the entry point.
+constexpr int kStatusRan = 0;
+constexpr int kStatusStopped = 1;      // stopped by a check; the report says why
+constexpr int kStatusInputError = 2;   // input the engine could not use
+
+// What the load-transfer analysis of a run produced.
+struct LoadTransferResults {
+    bool ran = false;
+    LoadTransferInput input;
+    std::vector<TzNode> nodes;
+    Curve10 qw{};
+    LoadSettlement settlement;
+    std::vector<VerificationCurve> verification;
+};
+
+// Where a run sends its console messages and takes console answers.
+struct Console {
+    std::istream& in;
+    std::ostream& out;
+};
+
+class RunDriver {
+public:
+    RunDriver(const RunFiles& files, Console console, std::tm clock);
+    int execute();
+
+    // Results of the run, for the tests.
+    const ProjectInput& project() const { return project_; }
+    const SegmentProfile& profile() const { return profile_; }
+    const PenetrationList& penetrations() const { return penetrations_; }
+    long long segmentCount() const { return segmentCount_; }
+    const SoilColumn& soil() const { return soil_; }
+    // The capacities of a method (by method code), when it ran.
+    const std::optional<CapacityResult>& result(int methodCode) const { return results_[methodCode]; }
+    const LoadTransferResults& loadTransfer() const { return loadTransfer_; }
+
+private:
+    int analyse(Lines& report);
+    void runPass(int pass, Lines& report, int steps);
+    // The capacities of a method whose tip takes the LRFD bearing factor.
+    CapacityResult collect(int methodCode, const MethodData& method) const;
+    void runGeneralMethod(const CapacityContext& ctx, Lines& report);
+    void writeMethod(Lines& report, int methodCode);
+    void runLoadTransfer(Lines& report);
+
+    RunFiles files_;
+    std::ofstream plot_;
+    Console console_;
+    std::tm clock_;
+    ProjectInput project_;
+    UnitLabels labels_;
+    SegmentProfile profile_;
+    PenetrationList penetrations_;
+    long long segmentCount_ = 0;
+    SoilColumn soil_;
+    std::array<MethodData, 10> methods_;                 // by method index 1 .. 9
+    std::array<std::optional<CapacityResult>, 10> results_;  // by method code 1 .. 9
+    MethodStates states_;
+    LoadTransferResults loadTransfer_;
+};
+
+// Request 4 of the entry point: a run from "names.dat" in the current directory.
+int runFromNamesFile(Console console);
+
+}  // namespace vantu

@@ -1,0 +1,104 @@
+#include "input/list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "input/input_error.h"
+
+namespace vantu {
+namespace {
+
+// The message of the InputError that `f` raises, or "" when it raises none.
+template <typename Fn>
+std::string errorOf(Fn f) {
+    try {
+        f();
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ListReader, RecordsStartOnNewLinesAndSkipTheRestOfTheirLast) {
+    ListReader in("p.vt6d", "1 2 3 extra words\r\n4\t5\r\n\r\n   \r\n6 7\r\n8\r\n");
+    in.beginRecord();
+    EXPECT_EQ(in.integer("a"), 1);
+    EXPECT_EQ(in.integer("b"), 2);
+    // the next record begins on line 2; "3 extra words" is skipped
+    in.beginRecord();
+    EXPECT_EQ(in.real("c"), 4);
+    EXPECT_EQ(in.real("d"), 5);
+    // a record with more items than its line continues on the next lines, past empty ones
+    EXPECT_EQ(in.real("e"), 6);
+    in.beginRecord();
+    EXPECT_EQ(in.real("f"), 8);
+}
+
+TEST(ListReader, NumberForms) {
+    ListReader in("p", "1. .5 -2.5E+01 1d3 +7 1E-7 2.0 3e0");
+    in.beginRecord();
+    EXPECT_EQ(in.real("a"), 1.0);
+    EXPECT_EQ(in.real("b"), 0.5);
+    EXPECT_EQ(in.real("c"), -25.0);
+    EXPECT_EQ(in.real("d"), 1000.0);
+    EXPECT_EQ(in.real("e"), 7.0);
+    EXPECT_EQ(in.real("f"), 1e-7);
+    EXPECT_EQ(in.integer("g"), 2);
+    EXPECT_EQ(in.integer("h"), 3);
+}
+
+TEST(ListReader, TextRecordsKeepSeventyTwoCharactersAndMayBeEmpty) {
+    const std::string longTitle(80, 'x');
+    ListReader in("p", longTitle + "\r\n\r\n  Job 7  \n5\n");
+    EXPECT_EQ(in.text("title"), std::string(72, 'x'));
+    EXPECT_EQ(in.text("designer"), "");
+    EXPECT_EQ(in.text("job"), "  Job 7  ");
+    in.beginRecord();
+    EXPECT_EQ(in.integer("n"), 5);
+}
+
+TEST(ListReader, ErrorsNameFileLineAndItem) {
+    EXPECT_EQ(errorOf([] {
+                  ListReader in("p.vt6d", "1 2\n3 x4 5\n");
+                  in.beginRecord();
+                  in.real("a");
+                  in.beginRecord();
+                  in.real("b");
+                  in.real("modulus");
+              }),
+              "p.vt6d, line 2: modulus: \"x4\" is not a number");
+    EXPECT_EQ(errorOf([] {
+                  ListReader in("p.vt6d", "1\n");
+                  in.beginRecord();
+                  in.real("a");
+                  in.beginRecord();
+                  in.real("b");
+              }),
+              "p.vt6d, after its last line (1): b: the file ends before this item");
+    EXPECT_EQ(errorOf([] {
+                  ListReader in("p.vt6d", "2.5\n");
+                  in.beginRecord();
+                  in.integer("pile type");
+              }),
+              "p.vt6d, line 1: pile type: \"2.5\" is not a whole number");
+    EXPECT_EQ(errorOf([] {
+                  ListReader in("p.vt6d", "");
+                  in.text("title");
+              }),
+              "p.vt6d, after its last line (0): title: the file ends before this line");
+}
+
+TEST(ListReader, RefusesWhatIsNotAPlainDecimalNumber) {
+    for (const char* token : {"nan", "inf", "0x10", "1,5", "1.2.3", "--1", "1e", "1e999", "-"}) {
+        ListReader in("p", token);
+        in.beginRecord();
+        EXPECT_NE(errorOf([&] { in.real("v"); }), "") << token;
+    }
+}
+
+TEST(ListReader, MissingFileIsNamed) {
+    EXPECT_EQ(errorOf([] { ListReader::fromFile("/nonexistent/x.cpt", "CPT file"); }),
+              "cannot open the CPT file \"/nonexistent/x.cpt\"");
+}
+
+}  // namespace
+}  // namespace vantu

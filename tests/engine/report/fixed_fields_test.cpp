@@ -1,0 +1,84 @@
+#include "report/fixed_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vantu::fields {
+namespace {
+
+struct RealCase {
+    char kind;  // 'F' or 'E'
+    double value;
+    int w, d;
+    const char* expected;
+};
+
+class RealFields : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RealFields, WritesTheFieldAsExpected) {
+    const RealCase& c = GetParam();
+    const std::string out = c.kind == 'F' ? F(c.value, c.w, c.d) : E(c.value, c.w, c.d);
+    EXPECT_EQ(out, c.expected) << c.kind << c.w << "." << c.d << " of " << c.value;
+    EXPECT_EQ(static_cast<int>(out.size()), c.w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealFields,
+    ::testing::Values(
+        RealCase{'F', 3.14159, 7, 2, "   3.14"}, RealCase{'F', -3.14159, 7, 2, "  -3.14"},
+        RealCase{'F', 0.0, 7, 2, "   0.00"},
+        // exact ties round away from zero
+        RealCase{'F', 0.125, 7, 2, "   0.13"}, RealCase{'F', -0.125, 7, 2, "  -0.13"},
+        RealCase{'F', 2.5, 5, 0, "   3."},
+        // 2.675 is stored just below the tie
+        RealCase{'F', 2.675, 7, 2, "   2.67"},
+        // just either side of a tie
+        RealCase{'F', 0.1249996, 7, 2, "   0.12"}, RealCase{'F', 0.1250004, 7, 2, "   0.13"},
+        RealCase{'E', 1.2349999999, 10, 3, " 0.123E+01"},
+        // the carry lengthens the number
+        RealCase{'F', 9.999, 6, 2, " 10.00"}, RealCase{'F', 0.999, 4, 2, "1.00"},
+        // a value that rounds to zero has no sign
+        RealCase{'F', -0.001, 7, 2, "   0.00"},
+        // the leading zero goes when the field is too narrow for it
+        RealCase{'F', 0.5, 3, 2, ".50"}, RealCase{'F', -0.5, 4, 2, "-.50"},
+        // overflow fills the field with asterisks
+        RealCase{'F', 9999.99, 7, 2, "9999.99"}, RealCase{'F', 12345.678, 7, 2, "*******"},
+        RealCase{'F', 99999.999, 8, 2, "********"}, RealCase{'F', 1e300, 10, 2, "**********"},
+        RealCase{'F', -1234.5, 7, 2, "*******"},
+        // Ew.d: mantissa 0.ddd with its leading zero
+        RealCase{'E', 29000000, 10, 3, " 0.290E+08"}, RealCase{'E', 9999999, 8, 2, "0.10E+08"},
+        RealCase{'E', -29000000, 10, 3, "-0.290E+08"}, RealCase{'E', -29000000, 9, 3, "-.290E+08"},
+        RealCase{'E', 0.0, 10, 3, " 0.000E+00"}, RealCase{'E', 1.0, 10, 3, " 0.100E+01"},
+        RealCase{'E', 0.9996, 10, 3, " 0.100E+01"}, RealCase{'E', 0.00012345, 10, 3, " 0.123E-03"},
+        RealCase{'E', 0.125, 9, 2, " 0.13E+00"}, RealCase{'E', 45.0, 16, 4, "      0.4500E+02"},
+        // three-digit exponents drop the letter; wider ones cannot be written
+        RealCase{'E', 1.5e120, 10, 3, " 0.150+121"}, RealCase{'E', 1e-300, 10, 3, " 0.100-299"},
+        RealCase{'E', 123.0, 7, 3, "*******"}));
+
+TEST(Fields, NonFiniteValuesAreVisible) {
+    EXPECT_EQ(F(std::nan(""), 7, 2), "    NaN");
+    EXPECT_EQ(E(std::numeric_limits<double>::infinity(), 10, 3), "       Inf");
+    EXPECT_EQ(F(-std::numeric_limits<double>::infinity(), 2, 0), "**");
+}
+
+TEST(Fields, Integers) {
+    EXPECT_EQ(I(5, 2, 2), "05");
+    EXPECT_EQ(I(0, 4), "   0");
+    EXPECT_EQ(I(-7, 4), "  -7");
+    EXPECT_EQ(I(501, 4), " 501");
+    EXPECT_EQ(I(12345, 4), "****");
+    EXPECT_EQ(I(-5, 4, 2), " -05");
+    EXPECT_EQ(I(2014, 4), "2014");
+}
+
+TEST(Fields, BlanksAndText) {
+    EXPECT_EQ(X(3), "   ");
+    EXPECT_EQ(X(0), "");
+    EXPECT_EQ(A("abc", 5), "abc  ");
+    EXPECT_EQ(A("abcdef", 3), "abc");
+}
+
+}  // namespace
+}  // namespace vantu::fields

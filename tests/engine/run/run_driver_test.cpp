@@ -1,0 +1,193 @@
+#include "run/run_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "input/input_error.h"
+#include "support/engine_run.h"
+#include "support/minimal_project.h"
+
+namespace vantu {
+namespace {
+
+using namespace vantu::test;
+
+std::string fixture(const std::string& name) { return readFile(std::string(VANTU_FIXTURES) + "/engine/" + name); }
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct ReportCase {
+    const char* name;
+    int status;
+};
+
+class HandWrittenReports : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(HandWrittenReports, MatchByteForByte) {
+    const ReportCase& c = GetParam();
+    TempDir dir;
+    writeProject(dir, c.name, fixture(std::string(c.name) + ".vt6d"), fixture(std::string(c.name) + ".cpt"));
+    const EngineRun run = runProject(dir, c.name);
+    EXPECT_EQ(run.status, c.status);
+    const std::string expected = replaceAll(fixture(std::string(c.name) + ".expected.vt6o"), "@DIR@", dir.path().string());
+    if (c.status == kStatusStopped) {
+        EXPECT_EQ(run.report, expected);
+    } else {
+        // the capacity tables follow the banner
+        EXPECT_EQ(run.report.substr(0, expected.size()), expected);
+    }
+    if (c.status == kStatusStopped) {
+        EXPECT_EQ(run.plot, "");  // a stopped run leaves the plot file empty
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HandWrittenReports,
+                         ::testing::Values(ReportCase{"echo_english", kStatusRan}, ReportCase{"echo_si", kStatusRan},
+                                           ReportCase{"stop_shallow", kStatusStopped},
+                                           ReportCase{"stop_segments", kStatusStopped}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+EngineRun runMinimal(const MinimalProject& m) {
+    TempDir dir;
+    writeProject(dir, "p", m.text());
+    return runProject(dir, "p");
+}
+
+TEST(DepthCheck, ProfileBottomExactlyAtTheRequiredDepthRuns) {
+    // 30 ft pile of 12 in: the soil must reach 30 + 2 x 12 / 12 = 32 ft
+    MinimalProject m;
+    m.lines[MinimalProject::kBottom] = "32 0";
+    EXPECT_EQ(runMinimal(m).status, kStatusRan);
+
+    m.lines[MinimalProject::kBottom] = "31.99 0";
+    const EngineRun stopped = runMinimal(m);
+    EXPECT_EQ(stopped.status, kStatusStopped);
+    EXPECT_NE(stopped.report.find("DEEPEST SOIL PROFILE   31.99 FT.\n"), std::string::npos);
+    EXPECT_NE(stopped.report.find("TWO TIMES THE PILE DIAMETER      32.00 FT.\n"), std::string::npos);
+    EXPECT_EQ(stopped.report.find("INPUT INFORMATION"), std::string::npos);
+}
+
+TEST(DepthCheck, ShallowSoilPointsOnlyWarnOnTheConsole) {
+    MinimalProject m;
+    m.lines[MinimalProject::kBottom1] = "31 1 1 60 32 25 ";  // deepest point above 32 ft
+    const EngineRun run = runMinimal(m);
+    EXPECT_EQ(run.status, kStatusRan);
+    EXPECT_NE(run.console.find("          WAS PROVIDED AT THE DEPTH      32.00 FT.\n"), std::string::npos);
+    EXPECT_EQ(run.report.find("NO SOIL INFORMATION"), std::string::npos);
+}
+
+TEST(SegmentLimit, FiveHundredSegmentsRunAndFiveHundredOneStop) {
+    MinimalProject m;
+    m.lines[MinimalProject::kOptions] = "0 0.1 1 0 1 0 0";
+    m.lines[MinimalProject::kBottom] = "50 0";
+    m.lines[MinimalProject::kBottom1] = "50 1 1 60 32 25 ";
+    TempDir dir;
+    writeProject(dir, "p", m.text());
+    {
+        RunFiles files{dir.file("p.vt6d"), dir.file("p.vt6o"), dir.file("p.vt6p"), dir.file("p.cpt")};
+        std::istringstream in;
+        std::ostringstream out;
+        RunDriver run(files, Console{in, out}, fixedClock());
+        EXPECT_EQ(run.execute(), kStatusRan);
+        EXPECT_EQ(run.profile().segments.size(), 500u);
+        EXPECT_EQ(run.penetrations().depth.size(), 301u);
+    }
+    m.lines[MinimalProject::kBottom] = "50.1 0";
+    m.lines[MinimalProject::kBottom1] = "50.1 1 1 60 32 25 ";
+    const EngineRun stopped = runMinimal(m);
+    EXPECT_EQ(stopped.status, kStatusStopped);
+    const std::string message = "\n\n YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n";
+    EXPECT_NE(stopped.report.find("* COMPUTATION RESULT *\n          **********************\n" + message),
+              std::string::npos);
+    EXPECT_NE(stopped.console.find(message), std::string::npos);
+    EXPECT_EQ(stopped.plot, "");
+}
+
+TEST(InputErrors, EndTheRunWithTheMessageInReportAndConsole) {
+    MinimalProject m;
+    m.lines[MinimalProject::kPile] = "0 0 12 eleven 29000000 30 0";
+    const EngineRun run = runMinimal(m);
+    EXPECT_EQ(run.status, kStatusInputError);
+    const std::string message = "p.vt6d, line 5: inside diameter: \"eleven\" is not a number";
+    EXPECT_NE(run.report.find("Name of input data file     : p.vt6d"), std::string::npos);  // header first
+    EXPECT_NE(run.report.find(message), std::string::npos);
+    EXPECT_NE(run.console.find(message), std::string::npos);
+}
+
+TEST(InputErrors, MissingFiles) {
+    TempDir dir;
+    const EngineRun noProject = runProject(dir, "absent");
+    EXPECT_EQ(noProject.status, kStatusInputError);
+    EXPECT_NE(noProject.console.find("cannot open the project input file"), std::string::npos);
+    EXPECT_NE(noProject.report.find("cannot open the project input file"), std::string::npos);
+
+    writeFile(dir.file("nocpt.vt6d"), MinimalProject{}.text());
+    const EngineRun noCpt = runProject(dir, "nocpt");
+    EXPECT_EQ(noCpt.status, kStatusInputError);
+    EXPECT_NE(noCpt.console.find("cannot open the CPT file \"" + dir.file("nocpt.cpt") + "\""), std::string::npos);
+
+    RunFiles files{dir.file("nocpt.vt6d"), dir.file("no/such/folder/r.vt6o"), dir.file("r.vt6p"), dir.file("nocpt.cpt")};
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EQ(RunDriver(files, Console{in, out}, fixedClock()).execute(), kStatusInputError);
+    EXPECT_NE(out.str().find("cannot write the report file"), std::string::npos);
+}
+
+TEST(InputErrors, ANegativeDiameterIsRefusedBeforeTheDepthCheck) {
+    // it would lower the required depth below the pile tip
+    MinimalProject m;
+    m.lines[MinimalProject::kPile] = "0 0 -120 0 29000000 30 0";
+    m.lines[MinimalProject::kBottom] = "20 0";
+    const EngineRun run = runMinimal(m);
+    EXPECT_EQ(run.status, kStatusInputError);
+    EXPECT_NE(run.console.find("p.vt6d, line 5: outside diameter: must be greater than 0"), std::string::npos)
+        << run.console;
+}
+
+TEST(NamesFile, EightLinesGiveTheFiles) {
+    TempDir dir;
+    writeFile(dir.file("names.dat"), crlf({"2014.6.4", "", "", "0", "/p/a.vt6d", "/p/a.vt6o", "/p/a.vt6p", "/p/a.cpt"}));
+    std::istringstream in;
+    std::ostringstream out;
+    const RunFiles files = readNamesFile(dir.file("names.dat"), in, out);
+    EXPECT_EQ(files.input, "/p/a.vt6d");
+    EXPECT_EQ(files.report, "/p/a.vt6o");
+    EXPECT_EQ(files.plot, "/p/a.vt6p");
+    EXPECT_EQ(files.cpt, "/p/a.cpt");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(NamesFile, SevenLinesAskForThreePathsOnTheConsole) {
+    TempDir dir;
+    writeFile(dir.file("names.dat"), crlf({"2014.6.4", "", "", "0", "/p/a.vt6d", "/p/a.vt6o", "/p/a.vt6p"}));
+    std::istringstream in("/q/b.vt6d\n/q/b.vt6o\n/q/b.vt6p\n");
+    std::ostringstream out;
+    const RunFiles files = readNamesFile(dir.file("names.dat"), in, out);
+    EXPECT_EQ(files.input, "/q/b.vt6d");
+    EXPECT_EQ(files.plot, "/q/b.vt6p");
+    EXPECT_EQ(files.cpt, "/q/b.cpt");
+    EXPECT_EQ(out.str(),
+              "\n\nENTER A FILE NAME FOR YOUR INPUT FILE.\n ENTER >\n"
+              "\n\nENTER A FILE NAME FOR YOUR OUTPUT FILE.\n ENTER >\n"
+              "\n\nENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.\n ENTER >\n");
+}
+
+TEST(NamesFile, EndOfConsoleInputEndsTheRun) {
+    TempDir dir;
+    std::istringstream in("/q/b.vt6d\n");
+    std::ostringstream out;
+    EXPECT_THROW(readNamesFile(dir.file("names.dat"), in, out), InputError);
+}
+
+TEST(NamesFile, WithExtension) {
+    EXPECT_EQ(withExtension("/a.b/c.vt6d", ".cpt"), "/a.b/c.cpt");
+    EXPECT_EQ(withExtension("/a.b/c", ".cpt"), "/a.b/c.cpt");
+}
+
+}  // namespace
+}  // namespace vantu
