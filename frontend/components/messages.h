@@ -16,6 +16,8 @@ public:
     virtual void warning(const std::string& text) = 0;
     // A question with Yes, No and Cancel; returns 1 yes, 0 no, -1 cancel.
     virtual int question(const std::string& text) = 0;
+    // A confirmation with Yes and No; true for Yes.
+    virtual bool confirm(const std::string& text) { return question(text) == 1; }
 };
 
 // Keeps what would have been shown; answers questions from a list (yes when it runs out).

@@ -144,6 +144,7 @@ void TProgramData::CreateNew() {
     CriticalDepth = 0;
     PrintExtraTz = 0;
     cpt.clear();
+    cptSource = {};
     driveability.clear();
     DriveabilityFileName.clear();
     for (TGridTable* t : tables()) {

@@ -24,6 +24,15 @@ struct DriveabilityPoint {
     long double depth = 0, unitSkinFriction = 0, tipResistance = 0;
 };
 
+// Where the CPT dialog reads its field readings from; kept while the program runs, not
+// written to any file.
+struct CptSourceSettings {
+    std::string fileName;
+    int dataLines = 0;    // n
+    int headerLines = 0;  // h
+    int columns = 0;      // c
+};
+
 // Column positions of the project tables.
 namespace layer {
 enum Column { kSoilType = 0, kBottomDepth, kLayerData, kMaxSideFriction, kMaxEndBearing, kSideFactor, kEndFactor };
@@ -79,6 +88,7 @@ public:
     int CptCount() const { return static_cast<int>(cpt.size()); }
 
     std::vector<CptSample> cpt;                    // the CPT curve
+    CptSourceSettings cptSource;                   // the CPT dialog's import settings
     std::vector<DriveabilityPoint> driveability;   // filled by result loading
     std::string DriveabilityFileName;
 

@@ -1,8 +1,60 @@
 #include "ui/child_dialog.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "project/program_data.h"
+#include "widgets/data_edit.h"
+
 namespace vantu {
 
 TChildDialog::TChildDialog(const DialogContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {}
+
+int TChildDialog::units() const { return context_.project ? context_.project->UnitSystem : 1; }
+
+bool TChildDialog::commitActiveField() {
+    if (auto* field = qobject_cast<TDataEdit*>(focusWidget())) return field->commitEntry();
+    if (auto* combo = qobject_cast<TDataCombo*>(focusWidget())) return combo->checkEntry();
+    return true;
+}
+
+void TChildDialog::finishStore() {
+    if (!changed_) return;
+    changed_ = false;
+    project().setModified();
+    emit projectChanged();
+}
+
+TDataEdit* TChildDialog::addField(QGridLayout* grid, int row, const QString& caption, const QString& code,
+                                  int column) {
+    auto* label = new QLabel(this);
+    auto* field = new TDataEdit(this);
+    field->setCaption(caption);
+    field->setUnitsString(code);
+    field->setEditLabel(label);
+    grid->addWidget(label, row, column);
+    grid->addWidget(field, row, column + 1);
+    return field;
+}
+
+void TChildDialog::showValue(TDataEdit* field, long double value) const {
+    field->setUnits(units());
+    field->setNumber(value);
+}
+
+QLabel* TChildDialog::note(const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* TChildDialog::closeButton() {
+    auto* button = new QPushButton(tr("Close"), this);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &TChildDialog::closeRequested);
+    return button;
+}
 
 }  // namespace vantu

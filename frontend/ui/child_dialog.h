@@ -7,10 +7,15 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QGridLayout;
+
 namespace vantu {
 
 class TProgramData;
 class TGridTable;
+class TGraphPlot;
+class TDataEdit;
 
 // Shared state a dialog may need beyond the project.
 struct DialogContext {
@@ -18,6 +23,12 @@ struct DialogContext {
     bool offshoreEdition = false;          // methods 6..9 and the CPT columns/fields
     QString* editorPath = nullptr;         // Control Options edits the main window's editor path
     std::function<void(TGridTable&)> openTable;  // opens a table window (D, TblTZDepth, Sectionaldata)
+    // The CPT dialog: the main window's CPT graph (MotionInput) and how to show a graph
+    // window; without them the dialog keeps a graph of its own and shows none.
+    TGraphPlot* cptGraph = nullptr;
+    std::function<void(TGraphPlot&)> showGraph;
+    // Opens a file in the user's text editor (the main window's editor commands).
+    std::function<void(const QString& path)> openInEditor;
 };
 
 class TChildDialog : public QWidget {
@@ -37,7 +48,39 @@ signals:
     void closeRequested();   // the dialog's "Close" button; main window closes its sub-window
 
 protected:
+    TProgramData& project() const { return *context_.project; }
+    int units() const;
+
+    // Commits the entry of the field that has (or last had) the focus in this dialog;
+    // false when it is refused.
+    bool commitActiveField();
+
+    // Storing: `assign` notes whether a value changed; `finishStore` marks the project
+    // modified and tells the main window when one did.
+    template <class T, class U>
+    void assign(T& target, const U& value) {
+        if (target == static_cast<T>(value)) return;
+        target = static_cast<T>(value);
+        changed_ = true;
+    }
+    void noteChange() { changed_ = true; }
+    void finishStore();
+
+    // A numeric field with its label in column `column` (label) and `column` + 1 (field)
+    // of row `row` of `grid`; `code` is the unit code.
+    TDataEdit* addField(QGridLayout* grid, int row, const QString& caption, const QString& code,
+                        int column = 0);
+    // Shows `value` in a field after switching it to the project's unit system.
+    void showValue(TDataEdit* field, long double value) const;
+    // A note: word-wrapped small print that never clips.
+    QLabel* note(const QString& text);
+    // The "Close" button, which asks the main window to close this dialog.
+    QWidget* closeButton();
+
     DialogContext context_;
+
+private:
+    bool changed_ = false;
 };
 
 }  // namespace vantu

@@ -1,28 +1,33 @@
 #include "ui/data_dialogs.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui/circular_pile_dialog.h"
+#include "ui/computation_method_dialog.h"
+#include "ui/control_options_dialog.h"
+#include "ui/cpt_data_dialog.h"
+#include "ui/critical_depth_dialog.h"
+#include "ui/noncircular_pile_dialog.h"
+#include "ui/pile_material_dialog.h"
+#include "ui/soil_layers_dialog.h"
+#include "ui/title_dialog.h"
+#include "ui/tz_print_dialog.h"
 
 namespace vantu {
-namespace {
-
-// Placeholder until each dialog has its own class.
-class TPendingDialog : public TChildDialog {
-public:
-    TPendingDialog(DataDialog kind, const DialogContext& context, QWidget* parent)
-        : TChildDialog(context, parent) {
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(dataDialogCaption(kind), this));
-    }
-    void activate() override {}
-    bool store() override { return true; }
-};
-
-}  // namespace
 
 TChildDialog* createDataDialog(DataDialog kind, const DialogContext& context, QWidget* parent) {
-    auto* dialog = new TPendingDialog(kind, context, parent);
-    dialog->setWindowTitle(dataDialogCaption(kind));
+    TChildDialog* dialog = nullptr;
+    switch (kind) {
+    case DataDialog::Title: dialog = new TTitleDialog(context, parent); break;
+    case DataDialog::ComputationMethod: dialog = new TComputationMethodDialog(context, parent); break;
+    case DataDialog::PileMaterial: dialog = new TPileMaterialDialog(context, parent); break;
+    case DataDialog::CircularPile: dialog = new TCircularPileDialog(context, parent); break;
+    case DataDialog::NoncircularPile: dialog = new TNoncircularPileDialog(context, parent); break;
+    case DataDialog::SoilLayers: dialog = new TSoilLayersDialog(context, parent); break;
+    case DataDialog::CptData: dialog = new TCptDataDialog(context, parent); break;
+    case DataDialog::ControlOptions: dialog = new TControlOptionsDialog(context, parent); break;
+    case DataDialog::TzPrint: dialog = new TTzPrintDialog(context, parent); break;
+    case DataDialog::CriticalDepth: dialog = new TCriticalDepthDialog(context, parent); break;
+    }
+    if (dialog) dialog->setWindowTitle(dataDialogCaption(kind));
     return dialog;
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/data_edit.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -7,7 +9,7 @@
 
 namespace vantu {
 
-TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent) { showModel(); }
+TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent) { setNumber(0); }
 
 long double TDataEdit::number() const {
     EntryField copy = field_;
@@ -18,7 +20,12 @@ long double TDataEdit::number() const {
 void TDataEdit::setNumber(long double value) {
     field_.setNumber(value);
     showModel();
+    shownText_ = text();
+    shownValue_ = std::clamp(value, field_.minVal(), field_.maxVal());
+    refused_ = false;
 }
+
+long double TDataEdit::value() const { return edited() ? number() : shownValue_; }
 
 void TDataEdit::setMinVal(long double value) {
     field_.setText(text().toStdString());
@@ -73,14 +80,28 @@ bool TDataEdit::checkEntry() {
     if (checking_) return field_.valid();
     checking_ = true;
     field_.setText(text().toStdString());
+    const QString typed = text();
     const EntryCheck check = field_.exitCheck();
     showModel();
+    // A refused text that still stands is refused again without a second message; a
+    // bound that replaced the text is checked afresh.
+    refused_ = !check.valid && text() == typed;
+    refusedText_ = typed;
     if (!check.valid) {
         widgetMessages().information(check.message);
         if (isVisible() && window()) setFocus(Qt::OtherFocusReason);  // back to the entry
     }
     checking_ = false;
+    if (check.valid) emit numberEntered();
     return check.valid;
+}
+
+bool TDataEdit::commitEntry() {
+    if (refused_ && text() == refusedText_) {
+        if (isVisible()) setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return checkEntry();
 }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {

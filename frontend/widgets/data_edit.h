@@ -19,6 +19,11 @@ public:
 
     long double number() const;
     void setNumber(long double value);
+    // The number last given by setNumber while the text is still the one it showed (so a
+    // value survives a round trip through its text exactly), else the evaluated text.
+    long double value() const;
+    // The text differs from the one setNumber showed.
+    bool edited() const { return text() != shownText_; }
     void setMinVal(long double value);
     void setMaxVal(long double value);
     void setIntegerOnly(bool value);
@@ -32,6 +37,13 @@ public:
 
     // Runs the exit check; true when the entry is valid.
     bool checkEntry();
+    // Commits the entry before its dialog stores or closes: the exit check, unless this
+    // very text was refused already (its message was shown then); true when valid.
+    bool commitEntry();
+
+signals:
+    // A check accepted the entry (on leaving the field, on Enter, on a commit).
+    void numberEntered();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -44,6 +56,10 @@ private:
     EntryField field_;
     QPointer<QLabel> label_;
     bool checking_ = false;
+    QString shownText_;
+    long double shownValue_ = 0;
+    QString refusedText_;  // the text of the last refused check, while it stands
+    bool refused_ = false;
 };
 
 class TDataCombo : public QComboBox {

@@ -33,6 +33,11 @@ int MessageBoxes::question(const std::string& text) {
     return -1;
 }
 
+bool MessageBoxes::confirm(const std::string& text) {
+    return QMessageBox::question(parent_, QApplication::applicationName(), shown(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 Messages& widgetMessages() {
     static MessageBoxes boxes;
     return current ? *current : boxes;

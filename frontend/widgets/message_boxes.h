@@ -13,6 +13,7 @@ public:
     void information(const std::string& text) override;
     void warning(const std::string& text) override;
     int question(const std::string& text) override;
+    bool confirm(const std::string& text) override;
 
 private:
     QWidget* parent_;

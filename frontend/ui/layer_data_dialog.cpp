@@ -1,0 +1,281 @@
+#include "ui/layer_data_dialog.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "project/layer_edit.h"
+#include "project/pile_section.h"
+#include "project/program_data.h"
+
+namespace vantu {
+namespace {
+
+constexpr int kApi = 4, kUser = 5, kIcp = 7;
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+void enableAll(const QList<QWidget*>& widgets, bool enabled) {
+    for (QWidget* w : widgets) w->setEnabled(enabled);
+}
+
+void showAll(const QList<QWidget*>& widgets, bool visible) {
+    for (QWidget* w : widgets) w->setVisible(visible);
+}
+
+// The header of the two field columns.
+void valuesHeader(QGridLayout* grid, QWidget* parent) {
+    grid->addWidget(new QLabel(QObject::tr("Values at"), parent), 0, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QObject::tr("Top of Layer"), parent), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QObject::tr("Bottom of Layer"), parent), 1, 2, Qt::AlignHCenter);
+}
+
+}  // namespace
+
+TLayerDataDialog::TLayerDataDialog(TProgramData& project, int row, bool offshoreEdition, QWidget* parent)
+    : QDialog(parent), project_(project), row_(row), offshore_(offshoreEdition) {
+    setModal(true);
+    setWindowTitle(tr("Data for Layer ") + QString::number(row + 1));
+    auto* layout = new QVBoxLayout(this);
+    pages_ = new QTabWidget(this);
+    pages_->addTab(sandPage(), tr("Sand"));
+    pages_->addTab(clayPage(), tr("Clay"));
+    layout->addWidget(pages_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &TLayerDataDialog::accept);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    activate();
+}
+
+TGridTable* TLayerDataDialog::data() const { return project_.layerData(row_); }
+
+bool TLayerDataDialog::isSand() const { return project_.D.cell(layer::kSoilType, row_).asInteger() != soil::kClay; }
+
+QLabel* TLayerDataDialog::heading(QGridLayout* grid, int row, const QString& text, QList<QWidget*>* group) {
+    QLabel* label = boldLabel(text, grid->parentWidget());
+    grid->addWidget(label, row, 0, 1, 3);
+    if (group) group->append(label);
+    return label;
+}
+
+void TLayerDataDialog::noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group) {
+    auto* label = new QLabel(lines.join('\n'), grid->parentWidget());
+    label->setIndent(label->fontMetrics().averageCharWidth() * 2);
+    grid->addWidget(label, row, 0, 1, 3);
+    if (group) group->append(label);
+}
+
+void TLayerDataDialog::addQuantity(QGridLayout* grid, int row, const QString& caption, const QString& code, int column,
+                                   bool sand, QList<QWidget*>* group) {
+    QWidget* page = grid->parentWidget();
+    auto* label = new QLabel(page);
+    auto* top = new TDataEdit(page);
+    auto* bottom = new TDataEdit(page);
+    top->setCaption(caption);
+    top->setUnitsString(code);
+    top->setEditLabel(label);
+    bottom->setUnitsString(code);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(top, row, 1);
+    grid->addWidget(bottom, row, 2);
+    (sand ? sandEntries_ : clayEntries_).push_back({column, top, bottom, false});
+    if (group) *group << label << top << bottom;
+}
+
+QWidget* TLayerDataDialog::sandPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    valuesHeader(grid, page);
+    int r = 2;
+    addQuantity(grid, r++, tr("1. Effective Unit Weight"), "F/L2^3", sand::kUnitWeight, true);
+
+    heading(grid, r++, tr("2. Friction Angle (Degrees)"), nullptr);
+    auto* choice = new QButtonGroup(page);
+    angleChoice_ = new QRadioButton(tr("Enter Friction Angle (Preferred)"), page);
+    blowChoice_ = new QRadioButton(tr("Enter Blow Counts from SPT"), page);
+    choice->addButton(angleChoice_);
+    choice->addButton(blowChoice_);
+    for (auto [button, column] : {std::pair{angleChoice_, int(sand::kFrictionAngle)}, std::pair{blowChoice_, int(sand::kBlowCount)}}) {
+        auto* top = new TDataEdit(page);
+        auto* bottom = new TDataEdit(page);
+        grid->addWidget(button, r, 0);
+        grid->addWidget(top, r, 1);
+        grid->addWidget(bottom, r, 2);
+        ++r;
+        const bool counts = column == sand::kBlowCount;
+        for (TDataEdit* f : {top, bottom}) {
+            if (!counts) continue;
+            f->setIntegerOnly(true);
+            f->setMinVal(0);
+            f->setMaxVal(100);
+        }
+        sandEntries_.push_back({column, top, bottom, counts});
+        connect(button, &QRadioButton::clicked, this, &TLayerDataDialog::updateEnabling);
+    }
+    noteLines(grid, r++, {tr("(See Manuals for conversion reference)")}, nullptr);
+
+    heading(grid, r++, tr("3. Data for API Computation Method"), &api_);
+    noteLines(grid, r++, {tr("(Not used in other methods)")}, &api_);
+    addQuantity(grid, r++, tr("3a. Coefficient of Lateral Earth Pressure, Ko"), "", sand::kKo, true, &api_);
+    noteLines(grid, r++, {tr("(API reccomends Ko=1 for full displacement"), tr("piles and Ko=0.8 for open ended pipe piles)")}, &api_);
+    addQuantity(grid, r++, tr("3b. Bearing Capacity Factor, Nq"), "", sand::kNq, true, &api_);
+    noteLines(grid, r++, {tr("(API has a range of values for Nq from 8 to"), tr("50 according to density of sand)")}, &api_);
+
+    heading(grid, r++, tr("4. Data for User-Specified Load Transfers"), &user_);
+    noteLines(grid, r++, {tr("(Not used in other methods)")}, &user_);
+    addQuantity(grid, r++, tr("4a. Unit Skin Friction"), "F/L2^2", sand::kUserSkinFriction, true, &user_);
+    addQuantity(grid, r++, tr("4b. Unit End Bearing"), "F/L2^2", sand::kUserEndBearing, true, &user_);
+
+    addQuantity(grid, r++, tr("5. Qc from Cone Penetration Data"), "F/L2^2", sand::kQc, true, &sandCpt_);
+    noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)")}, &sandCpt_);
+    grid->setRowStretch(r, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+QWidget* TLayerDataDialog::clayPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    valuesHeader(grid, page);
+    int r = 2;
+    addQuantity(grid, r++, tr("1. Effective Unit Weight"), "F/L2^3", clay::kUnitWeight, false);
+    addQuantity(grid, r++, tr("2. Undrained Shear Strength"), "F/L2^2", clay::kUndrainedStrength, false);
+    addQuantity(grid, r++, tr("3. Remolded Shear Strength"), "F/L2^2", clay::kRemoldedStrength, false, &remolded_);
+    noteLines(grid, r++,
+              {tr("(Only used for open-ended piipe piles to compute the"),
+               tr("resistance in skin friction along the inner surface of"),
+               tr("the pipe as the soil plug enter the pipe. A reduced"),
+               tr("strength may account for the fact that the internal plug"),
+               tr("may be highly disturbed as soil enters the pile)")},
+              &remolded_);
+
+    heading(grid, r++, tr("4. Data for User-Specified Load Transfers"), &clayUser_);
+    noteLines(grid, r++, {tr("(Not used in other methods)")}, &clayUser_);
+    addQuantity(grid, r++, tr("4a. Unit Skin Friction"), "F/L2^2", clay::kUserSkinFriction, false, &clayUser_);
+    addQuantity(grid, r++, tr("4b. Unit End Bearing"), "F/L2^2", clay::kUserEndBearing, false, &clayUser_);
+
+    addQuantity(grid, r++, tr("5. Qc from Cone Penetration Data"), "F/L2^2", clay::kQc, false, &clayCpt_);
+    noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)")}, &clayCpt_);
+
+    heading(grid, r++, tr("6. Data for ICP/MTD Computation Method"), &icp_);
+    noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)"), tr("(Not used in other methods)")}, &icp_);
+    addQuantity(grid, r++, tr("6a. Plasticity Index, PI(%)"), "", clay::kPlasticIndex, false, &icp_);
+    addQuantity(grid, r++, tr("6b. Yield STress Ratio, YSR"), "", clay::kYieldStressRatio, false, &icp_);
+    grid->setRowStretch(r, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+TDataEdit* TLayerDataDialog::field(int column, int position) const {
+    for (const Entry& e : isSand() ? sandEntries_ : clayEntries_)
+        if (e.column == column) return position == 0 ? e.top : e.bottom;
+    return nullptr;
+}
+
+void TLayerDataDialog::updateEnabling() {
+    const auto& methods = project_.CapacityMethods;
+    enableAll(api_, methods[kApi] == 1);
+    enableAll(user_, methods[kUser] == 1);
+    enableAll(clayUser_, methods[kUser] == 1);
+    const bool offshoreMethod = methods[6] == 1 || methods[7] == 1 || methods[8] == 1 || methods[9] == 1;
+    enableAll(sandCpt_, offshoreMethod);
+    enableAll(clayCpt_, offshoreMethod);
+    enableAll(icp_, methods[kIcp] == 1);
+    enableAll(remolded_, project_.PileType == pile::kSteelPipe);
+    for (const Entry& e : sandEntries_) {
+        if (e.column == sand::kFrictionAngle || e.column == sand::kBlowCount) {
+            const bool on = (e.column == sand::kBlowCount) == blowChoice_->isChecked();
+            e.top->setEnabled(on);
+            e.bottom->setEnabled(on);
+        }
+    }
+}
+
+void TLayerDataDialog::activate() {
+    const bool sand = isSand();
+    pages_->setTabVisible(0, sand);
+    pages_->setTabVisible(1, !sand);
+    pages_->setCurrentIndex(sand ? 0 : 1);
+    showAll(sandCpt_, offshore_);
+    showAll(clayCpt_, offshore_);
+    showAll(icp_, offshore_);
+    TGridTable* table = data();
+    if (!table) return;
+    for (const Entry& e : sand ? sandEntries_ : clayEntries_) {
+        for (int r = 0; r < 2 && r < table->rowCount(); ++r) {
+            TDataEdit* f = r == 0 ? e.top : e.bottom;
+            f->setUnits(project_.UnitSystem);
+            f->setNumber(table->cell(e.column, r).asReal());
+        }
+    }
+    if (sand) (EnteredAsBlowCounts(*table) ? blowChoice_ : angleChoice_)->setChecked(true);
+    updateEnabling();
+}
+
+bool TLayerDataDialog::store() {
+    if (auto* f = qobject_cast<TDataEdit*>(focusWidget()); f && !f->commitEntry()) return false;
+    TGridTable* table = data();
+    if (!table) return true;
+    const bool sand = isSand();
+    bool changed = false;
+    for (const Entry& e : sand ? sandEntries_ : clayEntries_) {
+        for (int r = 0; r < 2 && r < table->rowCount(); ++r) {
+            const long double value = (r == 0 ? e.top : e.bottom)->value();
+            TData cell = table->cell(e.column, r);
+            if (e.integer) {
+                const int count = static_cast<int>(std::lround(value));
+                if (cell.asInteger() != count) cell.setInteger(count), changed = true;
+            } else if (cell.asReal() != value) {
+                cell.setReal(value);
+                changed = true;
+            }
+        }
+    }
+    if (sand) {
+        const bool counts = blowChoice_->isChecked();
+        const int column = counts ? sand::kFrictionAngle : sand::kBlowCount;
+        for (int r = 0; r < table->rowCount(); ++r) changed = changed || table->cell(column, r).asReal() != 0;
+        KeepFrictionEntry(*table, counts);
+    }
+    if (changed) {
+        table->setModified();
+        project_.D.setModified();
+    }
+    return true;
+}
+
+void TLayerDataDialog::accept() {
+    if (store()) QDialog::accept();
+}
+
+void TLayerDataDialog::reject() {
+    // Closing keeps what was entered, as every data window of the program does.
+    if (store()) QDialog::reject();
+}
+
+void TLayerDataDialog::closeEvent(QCloseEvent* event) {
+    if (!store()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace vantu

@@ -1,0 +1,71 @@
+// "Data for Layer n": the modal dialog with the values of one soil layer at its top and
+// bottom, on the page of its soil type (sand or clay).
+#pragma once
+
+#include <QDialog>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <vector>
+
+#include "widgets/data_edit.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace vantu {
+
+class TProgramData;
+class TGridTable;
+
+class TLayerDataDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `row` is the layer's row in the project's table D.
+    TLayerDataDialog(TProgramData& project, int row, bool offshoreEdition, QWidget* parent = nullptr);
+
+    // Fills the fields from the layer's data.
+    void activate();
+    // Stores every field into the layer's data; false when the active field is refused.
+    bool store();
+
+    // The top (0) or bottom (1) field of a column of the layer's data table.
+    TDataEdit* field(int column, int position) const;
+    QRadioButton* frictionAngleChoice() const { return angleChoice_; }
+    QRadioButton* blowCountChoice() const { return blowChoice_; }
+    QTabWidget* pages() const { return pages_; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Entry {
+        int column;
+        TDataEdit* top;
+        TDataEdit* bottom;
+        bool integer;
+    };
+    QWidget* sandPage();
+    QWidget* clayPage();
+    // A quantity: its label (with unit caption) and two fields in row `row` of `grid`.
+    void addQuantity(QGridLayout* grid, int row, const QString& caption, const QString& code, int column,
+                     bool sand, QList<QWidget*>* group = nullptr);
+    QLabel* heading(QGridLayout* grid, int row, const QString& text, QList<QWidget*>* group);
+    void noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group);
+    void updateEnabling();
+    TGridTable* data() const;
+    bool isSand() const;
+
+    TProgramData& project_;
+    int row_;
+    bool offshore_;
+    QTabWidget* pages_;
+    std::vector<Entry> sandEntries_, clayEntries_;
+    QRadioButton* angleChoice_ = nullptr;
+    QRadioButton* blowChoice_ = nullptr;
+    QList<QWidget*> api_, user_, sandCpt_, remolded_, clayUser_, clayCpt_, icp_;
+};
+
+}  // namespace vantu
