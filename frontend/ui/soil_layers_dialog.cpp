@@ -146,7 +146,8 @@ void TSoilLayersDialog::fillRow(int row) {
     for (int i = 0; i < kNumberColumns; ++i) {
         auto* field = new TDataEdit(grid_);
         field->setUnits(units());
-        field->setNumber(d.cell(kNumberCells[static_cast<size_t>(i)], row).asReal());
+        // As the table shows its cells.
+        field->setNumber(d.cell(kNumberCells[static_cast<size_t>(i)], row).asReal(), 8);
         connect(field, &TDataEdit::numberEntered, this, [this, row, i] { writeNumber(row, i); });
         grid_->setCellWidget(row, kFirstNumber + i, field);
     }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "components/general_format.h"
 #include "widgets/message_boxes.h"
 
 namespace vantu {
@@ -23,6 +24,13 @@ void TDataEdit::setNumber(long double value) {
     shownText_ = text();
     shownValue_ = std::clamp(value, field_.minVal(), field_.maxVal());
     refused_ = false;
+}
+
+void TDataEdit::setNumber(long double value, int significantDigits) {
+    setNumber(value);
+    setText(QString::fromStdString(formatGeneral(shownValue_, significantDigits)));
+    field_.setText(text().toStdString());
+    shownText_ = text();
 }
 
 long double TDataEdit::value() const { return edited() ? number() : shownValue_; }

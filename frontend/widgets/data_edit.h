@@ -19,6 +19,9 @@ public:
 
     long double number() const;
     void setNumber(long double value);
+    // The value shown with fewer significant digits (as a grid cell shows it); value()
+    // still gives the exact value while the text stands.
+    void setNumber(long double value, int significantDigits);
     // The number last given by setNumber while the text is still the one it showed (so a
     // value survives a round trip through its text exactly), else the evaluated text.
     long double value() const;

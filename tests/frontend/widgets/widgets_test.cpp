@@ -53,6 +53,36 @@ TEST_F(Widgets, DataEditChecksRewritesAndLabels) {
     EXPECT_EQ(edit.text(), "10");  // 24 is above the maximum
 }
 
+TEST_F(Widgets, DataEditKeepsItsValueExactAndRefusesOnce) {
+    TDataEdit edit;
+    const long double third = 1.0L / 3;
+    edit.setNumber(third);
+    EXPECT_FALSE(edit.edited());
+    EXPECT_EQ(edit.value(), third) << "no round trip through the 18-digit text";
+    edit.setNumber(10 / 3.280839895L, 8);
+    EXPECT_EQ(edit.text(), "3.048");
+    EXPECT_EQ(edit.value(), 10 / 3.280839895L);
+    edit.setText("2*3");
+    EXPECT_TRUE(edit.edited());
+    EXPECT_EQ(edit.value(), 6);
+
+    int entered = 0;
+    QObject::connect(&edit, &TDataEdit::numberEntered, [&] { ++entered; });
+    edit.setText("2+");
+    EXPECT_FALSE(edit.commitEntry());
+    EXPECT_FALSE(edit.commitEntry());
+    EXPECT_EQ(messages_.shown.size(), 1u) << "the same refused entry is not reported twice";
+    edit.setText("4");
+    EXPECT_TRUE(edit.commitEntry());
+    EXPECT_EQ(entered, 1);
+    // a bound that replaced the entry is checked afresh
+    edit.setMaxVal(10);
+    edit.setText("20");
+    EXPECT_FALSE(edit.commitEntry());
+    EXPECT_TRUE(edit.commitEntry());
+    EXPECT_EQ(edit.text(), "10");
+}
+
 TEST_F(Widgets, DataComboTakesOnlyNumberKeys) {
     TDataCombo combo;
     combo.setMaxVal(100);

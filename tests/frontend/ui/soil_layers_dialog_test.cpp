@@ -1,0 +1,241 @@
+// The soil layers window and the layer data dialog.
+#include <QComboBox>
+#include <QTabWidget>
+
+#include "dialog_fixture.h"
+#include "project/layer_edit.h"
+#include "project/pile_section.h"
+#include "ui/layer_data_dialog.h"
+#include "ui/soil_layers_dialog.h"
+
+namespace vantu {
+namespace {
+
+class SoilLayers : public DialogTest {
+protected:
+    // Layers whose depths at bottom are 10, 20, 30 ...
+    void layers(int count) {
+        project.D.setRowCount(count);
+        for (int r = 0; r < count; ++r) project.D.cell(layer::kBottomDepth, r).setReal(10.0L * (r + 1));
+        project.clearModified();
+    }
+    long double depth(int row) { return project.D.cell(layer::kBottomDepth, row).asReal(); }
+};
+
+TEST_F(SoilLayers, FortiethLayerDisablesAddAndInsert) {
+    layers(39);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    EXPECT_TRUE(dialog.addButton()->isEnabled());
+    dialog.addButton()->click();
+    EXPECT_EQ(project.D.rowCount(), 40);
+    EXPECT_EQ(dialog.grid()->rowCount(), 40);
+    EXPECT_FALSE(dialog.addButton()->isEnabled());
+    EXPECT_FALSE(dialog.insertButton()->isEnabled());
+    EXPECT_TRUE(dialog.deleteButton()->isEnabled());
+    EXPECT_TRUE(project.modified());
+    // The new layer: sand, depth and limits 0, factors 1.
+    EXPECT_EQ(dialog.soilType(39)->currentText(), "Sand");
+    EXPECT_EQ(dialog.editButton(39)->text(), "Edit Layer 40");
+    const char* expected[] = {"0", "0", "0", "1", "1"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dialog.numberField(39, i)->text(), expected[i]) << i;
+}
+
+TEST_F(SoilLayers, InsertAtTheFirstLayerShiftsEveryLayerDown) {
+    layers(3);
+    ChangeLayerSoilType(project, 0, soil::kClay);
+    project.layerData(0)->cell(clay::kUndrainedStrength, 0).setReal(800);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    dialog.setCurrentRow(0);
+    dialog.insertButton()->click();
+    ASSERT_EQ(project.D.rowCount(), 4);
+    EXPECT_EQ(project.D.cell(layer::kSoilType, 0).asInteger(), soil::kSand);
+    EXPECT_EQ(depth(0), 0);
+    EXPECT_EQ(project.D.cell(layer::kSideFactor, 0).asReal(), 1.0L);
+    EXPECT_EQ(depth(1), 10);
+    EXPECT_EQ(depth(3), 30);
+    EXPECT_EQ(project.D.cell(layer::kSoilType, 1).asInteger(), soil::kClay);
+    EXPECT_EQ(project.layerData(1)->cell(clay::kUndrainedStrength, 0).asReal(), 800) << "the sub-table moves with its layer";
+    EXPECT_EQ(dialog.soilType(1)->currentText(), "Clay");
+}
+
+TEST_F(SoilLayers, DeletionAsksOnlyWhenConfirmationIsTicked) {
+    struct Case {
+        bool confirm;
+        std::vector<int> answers;
+        size_t asked;
+        int layersLeft;
+    };
+    for (const Case& c : {Case{false, {}, 0, 2}, Case{true, {0}, 1, 3}, Case{true, {1}, 1, 2}}) {
+        layers(3);
+        messages.shown.clear();
+        messages.answers = c.answers;
+        TSoilLayersDialog dialog(context());
+        dialog.activate();
+        dialog.confirmDeletion()->setChecked(c.confirm);
+        dialog.setCurrentRow(1);
+        dialog.deleteButton()->click();
+        ASSERT_EQ(messages.shown.size(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(messages.shown[0], "Do you want to delete soil layer in row 2");
+        }
+        ASSERT_EQ(project.D.rowCount(), c.layersLeft);
+        EXPECT_EQ(depth(c.layersLeft - 1), 30) << "the layers below move up";
+    }
+}
+
+TEST_F(SoilLayers, SandToClayKeepsUnitWeightsAndUserValues) {
+    layers(1);
+    TGridTable* sandData = project.layerData(0);
+    const int shared[] = {sand::kUnitWeight, sand::kUserSkinFriction, sand::kUserEndBearing};
+    for (int c : shared)
+        for (int r = 0; r < 2; ++r) sandData->cell(c, r).setReal(100.0L * (c + 1) + r);
+    sandData->cell(sand::kFrictionAngle, 0).setReal(32);
+    sandData->cell(sand::kKo, 0).setReal(0.8L);
+    sandData->cell(sand::kNq, 0).setReal(20);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    QComboBox* type = dialog.soilType(0);
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    EXPECT_EQ(project.D.cell(layer::kSoilType, 0).asInteger(), soil::kClay);
+    TGridTable* clayData = project.layerData(0);
+    EXPECT_EQ(clayData->caption, "Clay Layer Data");
+    for (int c : shared)
+        for (int r = 0; r < 2; ++r) EXPECT_EQ(clayData->cell(c, r).asReal(), 100.0L * (c + 1) + r) << c << " " << r;
+    EXPECT_EQ(clayData->cell(clay::kUndrainedStrength, 0).asReal(), 0);
+    // and back: the friction angle, Ko and Nq are gone
+    type->setCurrentIndex(0);
+    emit type->activated(0);
+    TGridTable* again = project.layerData(0);
+    EXPECT_EQ(again->cell(sand::kFrictionAngle, 0).asReal(), 0);
+    EXPECT_EQ(again->cell(sand::kKo, 0).asReal(), 0);
+    EXPECT_EQ(again->cell(sand::kNq, 0).asReal(), 0);
+    EXPECT_EQ(again->cell(sand::kUnitWeight, 1).asReal(), 101);
+    EXPECT_TRUE(project.modified());
+}
+
+TEST_F(SoilLayers, NumberFieldsWriteTheirLayer) {
+    layers(2);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    EXPECT_FALSE(project.modified());
+    TDataEdit* bottom = dialog.numberField(1, 0);
+    bottom->setText("25*2");
+    ASSERT_TRUE(bottom->checkEntry());
+    EXPECT_EQ(depth(1), 50);
+    dialog.numberField(0, 3)->setText("0.9");
+    ASSERT_TRUE(dialog.store());
+    EXPECT_EQ(project.D.cell(layer::kSideFactor, 0).asReal(), 0.9L);
+    EXPECT_TRUE(project.modified());
+}
+
+TEST_F(SoilLayers, EditButtonOpensItsLayer) {
+    layers(3);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    int opened = -1;
+    dialog.openLayer = [&](int row) { opened = row; };
+    dialog.editButton(2)->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(dialog.currentRow(), 2);
+}
+
+TEST_F(SoilLayers, HeadersFollowTheUnitSystem) {
+    layers(1);
+    project.D.cell(layer::kBottomDepth, 0).setReal(10);
+    TSoilLayersDialog dialog(context());
+    dialog.activate();
+    EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(2)->text().endsWith(" of each layer (ft) "));
+    EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(3)->text().endsWith("(lb/ft^2)    "));
+    project.SetUnitSystem(2);
+    dialog.activate();
+    EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(2)->text().endsWith(" of each layer (m) "));
+    EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(4)->text().endsWith("(kN/m^2)    "));
+    EXPECT_EQ(dialog.numberField(0, 0)->text(), "3.048");
+}
+
+class LayerData : public DialogTest {};
+
+TEST_F(LayerData, FrictionChoiceKeepsOneOfAnglesAndBlowCounts) {
+    struct Case {
+        bool blowCounts;
+        long double angle;
+        int count;
+    };
+    for (const Case c : {Case{true, 0, 12}, Case{false, 30, 0}}) {
+        project.CreateNew();
+        TGridTable* data = project.layerData(0);
+        data->cell(sand::kFrictionAngle, 0).setReal(30);
+        data->cell(sand::kFrictionAngle, 1).setReal(30);
+        TLayerDataDialog dialog(project, 0, false);
+        EXPECT_TRUE(dialog.frictionAngleChoice()->isChecked()) << "no blow counts yet";
+        EXPECT_FALSE(dialog.field(sand::kBlowCount, 0)->isEnabled());
+        if (c.blowCounts) dialog.blowCountChoice()->click();
+        EXPECT_EQ(dialog.field(sand::kBlowCount, 0)->isEnabled(), c.blowCounts);
+        EXPECT_EQ(dialog.field(sand::kFrictionAngle, 0)->isEnabled(), !c.blowCounts);
+        dialog.field(sand::kBlowCount, 0)->setText("12");
+        dialog.field(sand::kBlowCount, 1)->setText("12");
+        ASSERT_TRUE(dialog.store());
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(data->cell(sand::kFrictionAngle, r).asReal(), c.angle);
+            EXPECT_EQ(data->cell(sand::kBlowCount, r).asInteger(), c.count);
+        }
+        EXPECT_TRUE(project.modified());
+    }
+}
+
+TEST_F(LayerData, BlowCountsSelectTheirChoiceOnOpening) {
+    project.layerData(0)->cell(sand::kBlowCount, 1).setInteger(8);
+    TLayerDataDialog dialog(project, 0, false);
+    EXPECT_TRUE(dialog.blowCountChoice()->isChecked());
+    EXPECT_EQ(dialog.windowTitle(), "Data for Layer 1");
+}
+
+TEST_F(LayerData, FieldsFollowTheMethodsAndTheEdition) {
+    struct Case {
+        bool offshore;
+        int method;      // ticked besides none
+        int soilType;
+        int column;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {false, 0, soil::kSand, sand::kKo, true, false},
+        {false, 4, soil::kSand, sand::kNq, true, true},
+        {false, 5, soil::kSand, sand::kUserSkinFriction, true, true},
+        {false, 4, soil::kSand, sand::kUserEndBearing, true, false},
+        {false, 8, soil::kSand, sand::kQc, false, true},
+        {true, 8, soil::kSand, sand::kQc, true, true},
+        {true, 4, soil::kClay, clay::kQc, true, false},
+        {true, 7, soil::kClay, clay::kYieldStressRatio, true, true},
+        {true, 6, soil::kClay, clay::kPlasticIndex, true, false},
+        {false, 7, soil::kClay, clay::kPlasticIndex, false, true},
+    };
+    for (const Case& c : cases) {
+        project.CreateNew();
+        project.CapacityMethods.fill(0);
+        if (c.method) project.CapacityMethods[static_cast<size_t>(c.method)] = 1;
+        ChangeLayerSoilType(project, 0, c.soilType);
+        TLayerDataDialog dialog(project, 0, c.offshore);
+        TDataEdit* top = dialog.field(c.column, 0);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->isVisibleTo(&dialog), c.visible) << c.column << " method " << c.method;
+        EXPECT_EQ(top->isEnabled(), c.enabled) << c.column << " method " << c.method;
+        EXPECT_EQ(dialog.pages()->isTabVisible(0), c.soilType == soil::kSand);
+        EXPECT_EQ(dialog.pages()->isTabVisible(1), c.soilType == soil::kClay);
+    }
+}
+
+TEST_F(LayerData, RemoldedStrengthOnlyForPipes) {
+    ChangeLayerSoilType(project, 0, soil::kClay);
+    for (int type : {pile::kSteelPipe, pile::kTimber}) {
+        project.PileType = type;
+        TLayerDataDialog dialog(project, 0, false);
+        EXPECT_EQ(dialog.field(clay::kRemoldedStrength, 1)->isEnabled(), type == pile::kSteelPipe);
+    }
+}
+
+}  // namespace
+}  // namespace vantu
