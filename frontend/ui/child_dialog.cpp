@@ -34,9 +34,15 @@ TDataEdit* TChildDialog::addField(QGridLayout* grid, int row, const QString& cap
     field->setCaption(caption);
     field->setUnitsString(code);
     field->setEditLabel(label);
+    field->setMinimumWidth(numberWidth(field));
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
     return field;
+}
+
+int TChildDialog::numberWidth(const QWidget* field) {
+    // Room for a value of the eighteen digits of a field and its sign.
+    return field->fontMetrics().horizontalAdvance(QString(20, '0')) + field->fontMetrics().averageCharWidth();
 }
 
 void TChildDialog::showValue(TDataEdit* field, long double value) const {

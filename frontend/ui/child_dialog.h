@@ -70,6 +70,8 @@ protected:
     // of row `row` of `grid`; `code` is the unit code.
     TDataEdit* addField(QGridLayout* grid, int row, const QString& caption, const QString& code,
                         int column = 0);
+    // The width a number field needs.
+    static int numberWidth(const QWidget* field);
     // Shows `value` in a field after switching it to the project's unit system.
     void showValue(TDataEdit* field, long double value) const;
     // A note: word-wrapped small print that never clips.

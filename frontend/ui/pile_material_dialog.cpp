@@ -55,7 +55,8 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     taper_ = addField(taperGrid, 0, tr("&Angle of taper for a tapered pile "), "degrees");
     taper_->setObjectName("deTaperAngle");
     taperNote_ = note(tr("( Only used by the FHWA Method for Pile Capacity)"));
-    taperGrid->addWidget(taperNote_, 1, 0, 1, 2);
+    taperGrid->addWidget(taperNote_, 1, 0, 1, 3);
+    taperGrid->setColumnStretch(2, 1);
     layout->addLayout(taperGrid);
 
     auto* stiffness = new QGroupBox(tr("Data for Axial Stiffness"), this);
@@ -77,10 +78,12 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     computedArea_->setObjectName("edComputedArea");
     computedArea_->setReadOnly(true);
     computedArea_->setFocusPolicy(Qt::NoFocus);
+    computedArea_->setMinimumWidth(numberWidth(computedArea_));
     computedAreaUnit_ = new QLabel(this);
     constantArea_ = new TDataEdit(this);
     constantArea_->setObjectName("deConstantArea");
     constantArea_->setUnitsString(kAreaCode);
+    constantArea_->setMinimumWidth(numberWidth(constantArea_));
     auto* constantUnit = new QLabel(this);
     constantArea_->setEditLabel(constantUnit);
     sectionTable_ = new QPushButton(tr("Data Button"), this);
@@ -132,7 +135,8 @@ void TPileMaterialDialog::updateEnabling() {
     const TProgramData& p = project();
     const long double area = SectionArea({type, circularChoice(), p.OuterDiameter, p.InnerDiameter, p.TipArea, p.UnitSystem});
     computedArea_->setText(QString::fromStdString(formatGeneral(area, 10)));
-    computedAreaUnit_->setText(QString::fromStdString(units::caption(kAreaCode, p.UnitSystem, units::CaptionStyle::EntryField)));
+    computedAreaUnit_->setText(
+        " (" + QString::fromStdString(units::caption(kAreaCode, p.UnitSystem, units::CaptionStyle::EntryField)) + ")");
 }
 
 void TPileMaterialDialog::activate() {

@@ -128,7 +128,16 @@ void TPipeSketch::paintEvent(QPaintEvent*) {
     p.setPen(QPen(pipeParts_ ? ink : off, 1));
     parts_[InnerDiameter] = dimension(p, {cx - inner, top + height * 0.08}, {cx + inner, top + height * 0.08}, "ID");
     parts_[EndSectionLength] = dimension(p, {right, endTop}, {right, bottom}, "ESL");
-    parts_[EndSectionInnerDiameter] = dimension(p, {cx - endInner, bottom - unit}, {cx + endInner, bottom - unit}, "EID");
+    // The end section's bore is narrow: its label stands beside the pile.
+    {
+        const qreal y = bottom - unit * 0.8;
+        dimension(p, {cx - endInner, y}, {cx + endInner, y}, QString());
+        p.drawLine(QPointF(cx + endInner, y), QPointF(cx + half + unit * 0.3, y));
+        const int w = fm.horizontalAdvance("EID") + fm.averageCharWidth();
+        const QRect box(int(cx + half + unit * 0.4), int(y - unit / 2), w, int(unit));
+        p.drawText(box, Qt::AlignCenter, "EID");
+        parts_[EndSectionInnerDiameter] = box;
+    }
 
     // The section at the tip: outer circle OD, inner circle EID.
     const qreal sectionLeft = area.left() + elevationWidth + unit;
@@ -142,7 +151,7 @@ void TPipeSketch::paintEvent(QPaintEvent*) {
     if (innerRadius > 0) p.drawEllipse(centre, innerRadius, innerRadius);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, 1));
-    p.drawText(QRectF(centre.x() - radius * 2, centre.y() - radius - unit * 2.6, radius * 4, unit), Qt::AlignCenter,
+    p.drawText(QRectF(centre.x() - radius * 2, centre.y() - radius - unit * 2.9, radius * 4, unit), Qt::AlignCenter,
                tr("End section"));
     dimension(p, {centre.x() - radius, centre.y() - radius - unit * 0.3}, {centre.x() + radius, centre.y() - radius - unit * 0.3}, "OD");
     if (innerRadius > 0) {

@@ -2,6 +2,7 @@
 // at a normal and a large font size, into the folder given: dialog_screenshots FOLDER.
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include "project/layer_edit.h"
@@ -78,6 +79,15 @@ int main(int argc, char** argv) {
                     dialog->show();
                     QApplication::processEvents();
                     dialog->grab().save(folder.filePath(slug(dataDialogCaption(kind)) + suffix));
+                    // The other pages of a dialog with pages.
+                    if (auto* pages = dialog->findChild<QTabWidget*>()) {
+                        for (int i = 1; i < pages->count(); ++i) {
+                            pages->setCurrentIndex(i);
+                            QApplication::processEvents();
+                            dialog->grab().save(folder.filePath(slug(dataDialogCaption(kind)) + "_page" +
+                                                                QString::number(i + 1) + suffix));
+                        }
+                    }
                 }
                 for (int row : {0, 1}) {
                     TLayerDataDialog layer(project, row, offshore);
