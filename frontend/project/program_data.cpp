@@ -66,7 +66,23 @@ void TProgramData::buildTables() {
     tblDataClay.addColumn(real({"Unit Skin Friction", "User Specified"}, "F/L2^2"));
     tblDataClay.addColumn(real({"Unit End Bearing", "User Specified"}, "F/L2^2"));
 
+    tblDataSand.comments =
+        "Friction Angle may be computed from Blow Counts if Blow Counts is a value other than zero\r"
+        "API recommendations for Ko (coefficient of lateral earth pressure) are:\r"
+        "Ko = 1 for full-displacement piles, and Ko = 0.8 for open-ended pipe piles\r"
+        "API recommendations for Nq (bearing capacity factor) may vary from 8 to 50 according to the density of sand\r"
+        "Ko and Nq are required input, but only used by the API method \r"
+        "These values may be different for other computation methods (FHWA, USACE, etc.)\r"
+        "The interface friction angle is 5 degrees less than the inputted internal friction angle";
+
     D.caption = "Soil Properties";
+    D.comments =
+        "Max. Side Friction and Max. End Bearing:\r"
+        "\u00b7 If entries are left as zero, the program assumes no limits in side transfer\r"
+        "\u00b7 Use a very small number (eg. 0.001) for layers where load transfer should be ignored\r"
+        "\u00b7 The bottom of the last layer has to be deeper than the pile tip by 2 pile diameters.\r"
+        "\u00b7 The user can use the reduction factors for LRFD requirement or other design considerations such as "
+        "driving strength loss.";
     D.topLeft = "Layer";
     D.setMinRows(1);
     D.maxRows = 40;
@@ -105,11 +121,18 @@ void TProgramData::updateColumnVisibility() {
     }
     tblDataClay.column(clay::kPlasticIndex).visible = offshore;
     tblDataClay.column(clay::kYieldStressRatio).visible = offshore;
+    tblDataClay.comments =
+        "Remolded Shear Strength is only used for open-ended pipe piles to compute\r"
+        "the resistance in skin friction along the inner surface of the pipe as the\r"
+        "soil plug enters the pipe.  A reduced strength may account for the fact\r"
+        "that the internal plug may be highly disturbed as it enters the pile.";
+    if (offshore) tblDataClay.comments += "\rPI and YSR are required only for Offshore-Pile Design Methods.";
     for (int r = 0; r < D.rowCount(); ++r) {
         TGridTable* data = layerData(r);
         if (!data) continue;
         const TGridTable& layout = data->caption == tblDataSand.caption ? tblDataSand : tblDataClay;
         for (int c = 0; c < data->columnCount(); ++c) data->column(c).visible = layout.column(c).visible;
+        data->comments = layout.comments;
     }
 }
 

@@ -56,7 +56,8 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent, QWidget* formParent)
     connect(insert_, &QPushButton::clicked, this, &TTableForm::insertRow);
     connect(delete_, &QPushButton::clicked, this, &TTableForm::deleteRow);
 
-    comments_ = new QLabel(QString::fromStdString(table_.comments), this);
+    // "\r" in a table's notes is a line break.
+    comments_ = new QLabel(QString::fromStdString(table_.comments).replace('\r', '\n'), this);
     comments_->setWordWrap(true);
     comments_->setVisible(!table_.comments.empty());
     layout->addWidget(comments_);

@@ -25,6 +25,20 @@ TEST(ProgramData, NewProjectDefaults) {
     EXPECT_FALSE(p.layerData(0)->column(sand::kUserSkinFriction).visible);  // method 4
 }
 
+TEST(ProgramData, TableNotesFollowTheEdition) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    EXPECT_EQ(p.D.comments.rfind("Max. Side Friction and Max. End Bearing:\r\u00b7 If entries", 0), 0u);
+    EXPECT_NE(p.tblDataSand.comments.find("\rKo = 1 for full-displacement piles"), std::string::npos);
+    const std::string extra = "PI and YSR are required only for Offshore-Pile Design Methods.";
+    for (int offshore : {0, 1}) {
+        p.OffshoreEdition = offshore;
+        p.updateColumnVisibility();
+        EXPECT_EQ(p.tblDataClay.comments.rfind("Remolded Shear Strength is only used", 0), 0u);
+        EXPECT_EQ(p.tblDataClay.comments.find(extra) != std::string::npos, offshore == 1);
+    }
+}
+
 // The factors are the published ten-digit ones (3.280839895 is not exactly 1 / 0.3048),
 // so a value switched there and back returns within about 1e-11 of itself.
 TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
