@@ -1,6 +1,7 @@
 #include "ui/child_dialog.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,11 +57,26 @@ QLabel* TChildDialog::note(const QString& text) {
     return label;
 }
 
-QWidget* TChildDialog::closeButton() {
+void TChildDialog::addCloseButton(QBoxLayout* row) {
     auto* button = new QPushButton(tr("Close"), this);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &TChildDialog::closeRequested);
-    return button;
+    row->addStretch();
+    row->addWidget(button);
+}
+
+void TChildDialog::addCloseRow(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    addCloseButton(row);
+    layout->addLayout(row);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
 }
 
 }  // namespace vantu

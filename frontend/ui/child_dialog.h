@@ -9,6 +9,7 @@
 
 class QLabel;
 class QGridLayout;
+class QBoxLayout;
 
 namespace vantu {
 
@@ -30,6 +31,9 @@ struct DialogContext {
     // Opens a file in the user's text editor (the main window's editor commands).
     std::function<void(const QString& path)> openInEditor;
 };
+
+// A label in bold (headings of groups of fields).
+QLabel* boldLabel(const QString& text, QWidget* parent);
 
 class TChildDialog : public QWidget {
     Q_OBJECT
@@ -76,8 +80,11 @@ protected:
     void showValue(TDataEdit* field, long double value) const;
     // A note: word-wrapped small print that never clips.
     QLabel* note(const QString& text);
-    // The "Close" button, which asks the main window to close this dialog.
-    QWidget* closeButton();
+    // The "Close" button, which asks the main window to close this dialog, at the right
+    // of a row of its own at the end of `layout`.
+    void addCloseRow(QBoxLayout* layout);
+    // The same button at the right end of an existing row.
+    void addCloseButton(QBoxLayout* row);
 
     DialogContext context_;
 

@@ -53,10 +53,7 @@ TCircularPileDialog::TCircularPileDialog(const DialogContext& context, QWidget* 
     }
     left->addWidget(plug_);
     left->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    left->addLayout(buttons);
+    addCloseRow(left);
     layout->addLayout(left);
 
     sketch_ = new TPipeSketch(this);

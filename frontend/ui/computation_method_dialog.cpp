@@ -29,14 +29,6 @@ const char* const kMethodNames[] = {
 // Methods with Reese/Skempton/Mosher curves (*) and with API RP 2A curves (**).
 const char* const kCurveMarks[] = {" (*)", " (*)", " (*)", " (**)", " (*)", " (**)", " (**)", " (**)", " (**)"};
 
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 }  // namespace
 
 TComputationMethodDialog::TComputationMethodDialog(const DialogContext& context, QWidget* parent)
@@ -46,10 +38,7 @@ TComputationMethodDialog::TComputationMethodDialog(const DialogContext& context,
     pages->addTab(settlementPage(), tr("Method for Load Settlement"));
     pages->addTab(capacityPage(), tr("Method for Pile Capacity"));
     layout->addWidget(pages);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 
     for (int m = 1; m <= kMethods; ++m) {
         connect(settlementButton(m), &QRadioButton::clicked, this, [this, m] {

@@ -45,10 +45,7 @@ TControlOptionsDialog::TControlOptionsDialog(const DialogContext& context, QWidg
     layout->addWidget(editorGroup);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 }
 
 void TControlOptionsDialog::activate() {

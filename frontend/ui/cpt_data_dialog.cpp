@@ -102,10 +102,7 @@ TCptDataDialog::TCptDataDialog(const DialogContext& context, QWidget* parent) : 
     graphGrid->setColumnStretch(1, 1);
     layout->addWidget(graphs);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 
     connect(fileName_, &QLineEdit::textChanged, this, [this](const QString& text) { edit_->setEnabled(!text.isEmpty()); });
     connect(browseButton, &QPushButton::clicked, this, &TCptDataDialog::browse);

@@ -31,10 +31,7 @@ TCriticalDepthDialog::TCriticalDepthDialog(const DialogContext& context, QWidget
     grid->setColumnStretch(2, 1);
     layout->addWidget(group);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
     connect(options_, &QButtonGroup::idClicked, this, &TCriticalDepthDialog::updateEnabling);
 }
 

@@ -12,19 +12,12 @@
 #include "project/layer_edit.h"
 #include "project/pile_section.h"
 #include "project/program_data.h"
+#include "ui/child_dialog.h"
 
 namespace vantu {
 namespace {
 
 constexpr int kApi = 4, kUser = 5, kIcp = 7;
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 void enableAll(const QList<QWidget*>& widgets, bool enabled) {
     for (QWidget* w : widgets) w->setEnabled(enabled);
@@ -32,6 +25,13 @@ void enableAll(const QList<QWidget*>& widgets, bool enabled) {
 
 void showAll(const QList<QWidget*>& widgets, bool visible) {
     for (QWidget* w : widgets) w->setVisible(visible);
+}
+
+// Extra room goes below the last row and to the two field columns.
+void finishPage(QGridLayout* grid, int rows) {
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 // The header of the two field columns.
@@ -143,9 +143,7 @@ QWidget* TLayerDataDialog::sandPage() {
 
     addQuantity(grid, r++, tr("5. Qc from Cone Penetration Data"), "F/L2^2", sand::kQc, true, &sandCpt_);
     noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)")}, &sandCpt_);
-    grid->setRowStretch(r, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    finishPage(grid, r);
     return page;
 }
 
@@ -177,9 +175,7 @@ QWidget* TLayerDataDialog::clayPage() {
     noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)"), tr("(Not used in other methods)")}, &icp_);
     addQuantity(grid, r++, tr("6a. Plasticity Index, PI(%)"), "", clay::kPlasticIndex, false, &icp_);
     addQuantity(grid, r++, tr("6b. Yield STress Ratio, YSR"), "", clay::kYieldStressRatio, false, &icp_);
-    grid->setRowStretch(r, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    finishPage(grid, r);
     return page;
 }
 

@@ -26,10 +26,7 @@ TNoncircularPileDialog::TNoncircularPileDialog(const DialogContext& context, QWi
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     layout->addWidget(new TNoncircularSketch(this), 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 }
 
 void TNoncircularPileDialog::activate() {

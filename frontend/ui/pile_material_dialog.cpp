@@ -104,10 +104,7 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     lower->addWidget(area, 1);
     layout->addLayout(lower);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 
     connect(pileTypes_, &QButtonGroup::idClicked, this, &TPileMaterialDialog::updateEnabling);
     connect(areaOptions_, &QButtonGroup::idClicked, this, &TPileMaterialDialog::updateEnabling);

@@ -41,6 +41,12 @@ QRect dimension(QPainter& p, QPointF a, QPointF b, const QString& text, bool tex
     return box;
 }
 
+// A painter on a sketch: smooth lines on the plain background of a text field.
+void beginSketch(QPainter& p, QWidget* sketch) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(sketch->rect(), sketch->palette().base());
+}
+
 void hatchGround(QPainter& p, qreal left, qreal right, qreal y, qreal step) {
     p.drawLine(QPointF(left, y), QPointF(right, y));
     for (qreal x = left; x < right; x += step) p.drawLine(QPointF(x, y), QPointF(x - step * 0.7, y + step * 0.7));
@@ -73,8 +79,7 @@ QRect TPipeSketch::partRect(Part part) const {
 
 void TPipeSketch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().base());
+    beginSketch(p, this);
     const QFontMetrics fm = p.fontMetrics();
     const qreal unit = fm.height();
     const QColor ink = palette().color(QPalette::Text);
@@ -186,8 +191,7 @@ QSize TNoncircularSketch::sizeHint() const {
 
 void TNoncircularSketch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().base());
+    beginSketch(p, this);
     const QFontMetrics fm = p.fontMetrics();
     const qreal unit = fm.height();
     const QColor ink = palette().color(QPalette::Text);

@@ -72,8 +72,7 @@ TSoilLayersDialog::TSoilLayersDialog(const DialogContext& context, QWidget* pare
     confirm_ = new QCheckBox(tr("Confirm Deletion"), this);
     confirm_->setChecked(true);
     buttons->addWidget(confirm_);
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
+    addCloseButton(buttons);
     layout->addLayout(buttons);
     connect(insert_, &QPushButton::clicked, this, &TSoilLayersDialog::insertLayer);
     connect(add_, &QPushButton::clicked, this, &TSoilLayersDialog::addLayer);

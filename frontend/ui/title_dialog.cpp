@@ -31,10 +31,7 @@ TTitleDialog::TTitleDialog(const DialogContext& context, QWidget* parent) : TChi
     layout->addLayout(form);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 }
 
 void TTitleDialog::activate() {

@@ -10,11 +10,7 @@ namespace vantu {
 
 TTzPrintDialog::TTzPrintDialog(const DialogContext& context, QWidget* parent) : TChildDialog(context, parent) {
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(tr("t-z Curves for Verification"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
+    layout->addWidget(boldLabel(tr("t-z Curves for Verification"), this));
     print_ = new QCheckBox(tr("&Print Internally-Generated"), this);
     editDepths_ = new QPushButton(tr("Edit Depths"), this);
     editDepths_->setAutoDefault(false);
@@ -24,10 +20,7 @@ TTzPrintDialog::TTzPrintDialog(const DialogContext& context, QWidget* parent) : 
     row->addStretch();
     layout->addLayout(row);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    addCloseRow(layout);
 
     connect(print_, &QCheckBox::toggled, editDepths_, &QWidget::setEnabled);
     connect(editDepths_, &QPushButton::clicked, this, [this] {
