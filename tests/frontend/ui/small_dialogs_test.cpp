@@ -56,6 +56,19 @@ TEST_F(SmallDialogs, IncrementOfZeroShowsAsOne) {
     EXPECT_EQ(editorPath, "/usr/bin/kate");
 }
 
+TEST_F(SmallDialogs, IncrementMustBePositive) {
+    TControlOptionsDialog dialog(context());
+    dialog.activate();
+    showActive(&dialog);
+    auto* increment = child<TDataEdit>(&dialog, "deIncrement");
+    increment->setFocus();
+    increment->setText("0");
+    EXPECT_FALSE(dialog.store());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Entry must be greater than or equal to 1E-6");
+    EXPECT_EQ(project.IncrementLength, 1.0L);
+}
+
 TEST_F(SmallDialogs, EditorPathAloneDoesNotModifyTheProject) {
     TControlOptionsDialog dialog(context());
     dialog.activate();

@@ -228,6 +228,22 @@ TEST_F(LayerData, FieldsFollowTheMethodsAndTheEdition) {
     }
 }
 
+TEST_F(LayerData, RefusedEntryKeepsTheDialogOpen) {
+    TLayerDataDialog dialog(project, 0, false);
+    showActive(&dialog);
+    TDataEdit* weight = dialog.field(sand::kUnitWeight, 1);
+    weight->setFocus();
+    weight->setText("abc");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "not accepted";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    weight->setText("118");
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(project.layerData(0)->cell(sand::kUnitWeight, 1).asReal(), 118);
+}
+
 TEST_F(LayerData, RemoldedStrengthOnlyForPipes) {
     ChangeLayerSoilType(project, 0, soil::kClay);
     for (int type : {pile::kSteelPipe, pile::kTimber}) {
