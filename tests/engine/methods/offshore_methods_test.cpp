@@ -530,7 +530,7 @@ TEST(OffshoreReport, ConeTableMessagesAndTableOrder) {
     const std::string echo =
         "            20.00    1.000       1.000\n"
         "\n\n" +
-        std::string(63, ' ') +
+        std::string(53, ' ') +  // the whole line: 53 blanks
         "\n\n"
         "                  PLASTIC    YIELD      Qc                             \n"
         "                   INDEX    STRESS     FROM                            \n"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/revised_lambda.h"
 #include "support/engine_run.h"
 
 namespace vantu {
@@ -353,10 +354,15 @@ TEST(RevisedLambda, RatioAtTheConstantTakesTheSecondPair) {
 
 // English, closed pipe OD 12 in, a very soft pile (E 1000 psi), zero-friction length
 // 2 ft, clay 0-4 ft Su 1 ksf over sand 4-10 ft (K 1, phi 30, Nq 20), 62.5 pcf.
-// At 1 and 2 ft c-m = 0 (X = 0 inside the zero-friction length), Pi = 0 and lambda is
-// the lower bound 0.14: Q = sigma-m x 0.14 x 3.14159 x L. At 3 ft c-m = 1/3, Pi = 4 L2
-// c-m 1000 / (E x 12 x 0.1) = 10, lambda 0.15832; from 4 ft Pi > 26 and lambda is held
-// at 0.14. The unit friction is the increment of Q over the perimeter.
+// At 1 and 2 ft c-m = 0 (X = 0 inside the zero-friction length), so Pi = 0 and lambda
+// = 0: no friction there. At 3 ft c-m = 1/3, sigma-m = 0.09375, Pi = pi 12 L2 c-m 1000
+// / (E x pi/4 x 144 x 0.1) = L2 c-m / 0.1f / 3 = 9.9999999 (0.1 in single precision),
+// lambda = 0.232 - 0.032 ln(Pi) = 0.15831727, Q = (0.09375 + 2/3) x 0.15831727 x
+// 3.14159 x 3 = 1.1346207. From 4 ft Pi > 26 and lambda is held at 0.14: Q(4) = (0.125
+// + 1) x 0.14 x 3.14159 x 4 = 1.9792018; X of the sand segments 4-5 and 5-6 ft is the
+// mean stress (0.28125, 0.34375 ksf) x tan 30, so c-m(5) = 0.43247594, c-m(6) =
+// 0.39347396 and Q(5) = 2.2457384, Q(6) = 2.5715054. The unit friction is the increment
+// of Q over the perimeter: 0 at the first three points, then 1.1346207 / 3.14159.
 // Tip: clay 9 ksf, sand 20 x 0.0625 z (below the 100 ksf of phi 30).
 TEST(RevisedLambda, ZeroFrictionLengthAndLowerBound) {
     Project project;
@@ -369,14 +375,73 @@ TEST(RevisedLambda, ZeroFrictionLengthAndLowerBound) {
     const EngineRun r = run(project);
     expectPoints(r, kLambda,
                  {
-                     {1, 0.013744456826552565, 5.8904814720153809, 5.9042259288419334},  // tip 7.5 A
+                     {1, 0, 5.8904814720153809, 5.8904814720153809},  // tip 7.5 A
                      {3, 1.1346206646889785, 6.5858855346838627, 7.7205061993728412},
                      {4, 1.9792017830235693, 5.8659377992153168, 7.8451395822388861},
                      {6, 2.5715054212504382, 5.8904814720153809, 8.46198689326582},     // 7.5 A
                  });
     expectUnitFriction(r, kLambda,
-                       {0, 0.0043750000186264515, 0.013125000055879354, 0.34366126601194147, 0.26883873659576174,
-                        0.0848413151162893, 0.10369494069768695});
+                       {0, 0, 0, 0.3611612660864473, 0.26883873659576174, 0.0848413151162893, 0.10369494069768695});
+}
+
+// The segment bottoms are sums of increments: with 0.1 ft the bottom of segment 11 is
+// 1.0999999999999999 while the penetration 11 x 0.1 is 1.1000000000000001. Clay of
+// 120 pcf with Su 0.05 ksf below a zero-friction length of 1.1 ft, closed pipe OD 12
+// in, E 1000 psi, 1.5 ft. At 1.1 ft the depth lies within 1e-6 of the segment bottom
+// and is taken there: c-m = 0, Pi = 0, lambda = 0, no friction (a sliver of 2e-16 ft
+// of the next segment would give Pi near 4e-17, lambda 0.78 and Q(1.1) = 0.178 kips,
+// which the unit-friction rule then carries on to a total of 0.376 kips at 1.5 ft).
+// Below: sigma-m = 0.06 L, c-m = 0.05 (L - 1.1) / L, Pi = pi 12 L2 c-m 1000 / (1000 x
+// pi/4 x 144 x 0.1f) = 0.05 (L - 1.1) L / (3 x 0.1f): 0.02, 0.043333, 0.07, 0.1 at
+// 1.2 .. 1.5 ft; c-m / sigma-m is below 0.4, so lambda = 0.178 - 0.016 ln(Pi) (0.2406,
+// 0.2282, 0.2205, 0.2148), and Q = (sigma-m + 2 c-m) lambda 3.14159 L = (0.06 L2 + 0.1
+// (L - 1.1)) lambda 3.14159. The unit friction is the increment of Q over 3.14159 x 0.1.
+TEST(RevisedLambda, ADepthWithinAMillionthOfASegmentBottomIsTakenThere) {
+    Project project;
+    project.pile = "0 0 12 0 1000 1.5 0";
+    project.options = "1.1 0.1 1 0 3 0 0";
+    project.flags = "0 0 1 0 0 0 0 0 0 ";
+    project.bottom = "5 0";
+    project.add(layer(clay(0, 120, 50), 0, 5));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    ASSERT_TRUE(r.results[kLambda].has_value());
+    const CapacityResult& m = *r.results[kLambda];
+    ASSERT_EQ(m.skin.size(), 16u);
+    ASSERT_GT(m.penetration[11], r.segments[10].bottom);  // the sliver is there
+    auto single = [](double x) { return double(float(x)); };
+    std::vector<double> q(16, 0.0);
+    for (size_t p = 12; p < 16; ++p) {
+        const double L = 0.1 * double(p);
+        const double stiffness = 0.05 * (L - 1.1) * L / (3 * single(0.1));
+        const double lambda = single(0.178) - single(0.016) * std::log(stiffness);
+        q[p] = (0.06 * L * L + 0.1 * (L - 1.1)) * lambda * kPi;
+    }
+    for (size_t p = 0; p < 16; ++p) {
+        SCOPED_TRACE("point " + std::to_string(p));
+        EXPECT_NEAR(m.skin[p], q[p], tolerance(q[p]));
+        const double f = p < 12 ? 0.0 : (q[p] - q[p - 1]) / kPi / 0.1;
+        EXPECT_NEAR(m.unitFriction[p], f, tolerance(f));
+    }
+}
+
+// lambda: 0 for a stiffness parameter of exactly 0; otherwise 0.178 - 0.016 ln(Pi) below
+// the ratio 0.4, 0.232 - 0.032 ln(Pi) from it on, and at least 0.14.
+TEST(RevisedLambda, LambdaFactorBranches) {
+    const struct {
+        double stiffness, ratio, lambda;
+    } cases[] = {
+        {0, 0.1, 0},
+        {0, 1.0, 0},
+        {1e-14, 0.1, 0.17800000309944153 + 0.01600000075995922 * 32.236191301916641},  // ln(1e14)
+        {10, 0.5, 0.23199999332427979 - 0.03200000151991844 * 2.302585092994046},
+        {10, 0.39, 0.17800000309944153 - 0.01600000075995922 * 2.302585092994046},
+        {1e6, 0.1, 0.14000000059604645},  // 0.178 - 0.016 x 13.8 is below the minimum
+        {-1, 0.1, 0.14000000059604645},   // cannot be evaluated: the minimum
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(lambda::lambdaFactor(c.stiffness, c.ratio), c.lambda, 1e-15)
+            << "Pi " << c.stiffness << ", ratio " << c.ratio;
 }
 
 // ---------------------------------------------------------------------------------

@@ -72,6 +72,44 @@ TEST(DepthCheck, ProfileBottomExactlyAtTheRequiredDepthRuns) {
     EXPECT_EQ(stopped.report.find("INPUT INFORMATION"), std::string::npos);
 }
 
+// The enhanced end-section lines of a pipe pile follow the derived section length: they
+// are printed whenever it is not the embedded length. Without a section given the whole
+// pile is the section: TL - 1e-7 (printed as TL) with the pile's inside diameter.
+TEST(InputEcho, EnhancedEndSectionLinesFollowTheDerivedLength) {
+    struct Case {
+        const char* what;
+        const char* pile;        // record 5 (OD 12 in, ID 11 in, TL 30 ft, stick-up)
+        const char* endSection;  // record 6
+        const char* length;      // the printed lines; nullptr: not printed
+        const char* diameter;
+    };
+    const Case cases[] = {
+        {"none given, no stick-up: 30 - 1e-7 is not 30", "0 0 12 11 29000000 30 0", "0 0", "     30.00", "     11.00"},
+        {"none given, 2 ft stick-up", "0 0 12 11 29000000 30 2", "0 0", "     30.00", "     11.00"},
+        {"a closed 5 ft section", "0 0 12 11 29000000 30 0", "5 0", "      5.00", "      0.00"},
+        {"a section of exactly the embedded length", "0 0 12 11 29000000 30 2", "28 10", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MinimalProject m;
+        m.lines[MinimalProject::kPile] = c.pile;
+        m.lines[MinimalProject::kEndSection] = c.endSection;
+        const EngineRun run = runMinimal(m);
+        ASSERT_EQ(run.status, kStatusRan) << run.console;
+        const std::string before =
+            "          - INCREMENT OF PILE LENGTH\n"
+            "            USED IN COMPUTATION       =      1.00 FT.\n";
+        const std::string after = "\n\n          PLUGGED/UNPLUGGED CONDITIONS : \n";
+        std::string lines;
+        if (c.length) {
+            lines = std::string("          - LENGTH OF ENHANCED \n") + "            END SECTION               =" +
+                    c.length + " FT.\n" + "          - INTERNAL DIAMETER OF \n" +
+                    "            ENHANCED END SECTION      =" + c.diameter + " IN.\n";
+        }
+        EXPECT_NE(run.report.find(before + lines + after), std::string::npos) << run.report.substr(0, 3000);
+    }
+}
+
 TEST(DepthCheck, ShallowSoilPointsOnlyWarnOnTheConsole) {
     MinimalProject m;
     m.lines[MinimalProject::kBottom1] = "31 1 1 60 32 25 ";  // deepest point above 32 ft
@@ -102,7 +140,8 @@ TEST(SegmentLimit, FiveHundredSegmentsRunAndFiveHundredOneStop) {
     const EngineRun stopped = runMinimal(m);
     EXPECT_EQ(stopped.status, kStatusStopped);
     const std::string message = "\n\n YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n";
-    EXPECT_NE(stopped.report.find("* COMPUTATION RESULT *\n          **********************\n" + message),
+    // the banner begins in column 1
+    EXPECT_NE(stopped.report.find("\n1\n**********************\n* COMPUTATION RESULT *\n**********************\n" + message),
               std::string::npos);
     EXPECT_NE(stopped.console.find(message), std::string::npos);
     EXPECT_EQ(stopped.plot, "");
