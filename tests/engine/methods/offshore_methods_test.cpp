@@ -13,8 +13,10 @@
 // - The unit friction at a penetration point is the bottom value of the segment
 //   above it (the top value of segment 1 at the ground); h = embedded length - the
 //   segment's top depth.
-// - Tip rules: the top entry of segment k uses segment k's qc, the bottom entry the qc
-//   of segment k + 1 (with a CPT profile: the profile at those depths).
+// - Tip rules: the unit end bearing of segment k takes segment k's own qc at both its
+//   ends (with a CPT profile: the profile at its top and bottom depths); the qc of
+//   segment k + 1 serves only the bearing on the wall of an open pile at the bottom
+//   entry of segment k.
 // Relative tolerance 1e-9.
 #include <gtest/gtest.h>
 
@@ -144,9 +146,13 @@ void expectMethod(const EngineRun& r, const Expected& e) {
 //   ground sigma/pa is raised to 1e-7, so f(0) > 0.
 // - NGI: F_tip 1.6, F_load 1.3, z/L with the segment top: nothing at points 0 and 1;
 //   at N 1 the density is below the lower bound 0.200001.
-// Tip (closed, constant q in the zone 8.5-11.5 ft, A = 0.7853975 ft2): ICP and Fugro
-// (1 - 0.5 log10(12 x 25.4 / 36)) qc, no floor at 304.8 mm; UWA (0.15 + 0.45) qc; NGI
-// 0.8 qc / (1 + Dr^2) with Dr from the stress at each entry, averaged over the zone.
+// Tip (closed, A = 0.7853975 ft2): ICP and Fugro r qc with r = 1 - 0.5 log10(12 x
+// 25.4 / 36) = 0.53637, no floor at 304.8 mm; UWA (0.15 + 0.45) qc; NGI 0.8 qc / (1 +
+// Dr^2) with Dr from the stress at each entry, averaged over the zone. At 10 ft the zone
+// 8.5-11.5 ft holds N 20 alone. At 5 ft the zone 3.5-6.5 ft holds 0.5 ft of the N 1
+// sand (the segment 3-4 ft keeps its own qc 5.9270396 ksf at its bottom entry) and
+// 2.5 ft of N 20 (118.540797 ksf): ICP and Fugro A r (0.5 x 5.9270396 + 2.5 x
+// 118.540797) / 3 = 42.012525, UWA A 0.6 (...) / 3 = 47.016334.
 TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
     Project project;
     project.layers = {sandLayer("0.0", "4", "62.5", "30", "1", "0"), sandLayer("4", "20", "62.5", "35", "20", "0")};
@@ -155,22 +161,22 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
         {kNgiCode,
          {{0, 0.0}, {1, 0.0}, {4, 0.03212037226060532}, {7, 1.4942882333481682}, {8, 1.6651845950587787},
           {9, 1.8217678352147184}, {10, 1.9655261406528286}},
-         {{5, 1.9221881884382797, 45.578772798295425, 47.5009609867337, 1},
+         {{5, 1.9221881884382797, 40.30921644769059, 42.231404636128865, 1},
           {10, 26.495792679411863, 53.86795556130469, 80.36374824071655, 1}}},
         {kIcpCode,
          {{0, 0.0}, {1, 0.033851529000770805}, {4, 0.045606976651818225}, {7, 0.8394927742930515},
           {8, 0.8580856403970119}, {9, 0.8749365692536002}, {10, 0.8903756891595854}},
-         {{5, 1.5992470787563877, 47.94003485005393, 49.53928192881031, 1},
+         {{5, 1.5992470787563877, 42.01252511805159, 43.611772196807976, 1},
           {10, 14.563111023436104, 49.915871427388026, 64.47898245082413, 1}}},
         {kFugroCode,
          {{0, 0.0}, {1, 0.02648308543677633}, {4, 0.03912761187914497}, {7, 1.3316787763146327},
           {8, 1.7367765057849298}, {9, 2.5164232591356845}, {10, 2.3603073484936155}},
-         {{5, 1.8362763919497649, 47.94003485005393, 49.77631124200369, 1},
+         {{5, 1.8362763919497649, 42.01252511805159, 43.84880151000136, 1},
           {10, 27.913359263960047, 49.915871427388026, 77.82923069134807, 1}}},
         {kUwaCode,
          {{0, 0.02601512513279551}, {1, 0.042278502718280576}, {4, 0.058516235768444086}, {7, 1.1020204839205188},
           {8, 1.2632923751067113}, {9, 1.5303832064812728}, {10, 1.5343300460752722}},
-         {{5, 2.101223860476271, 53.64982698632883, 55.75105084680511, 1},
+         {{5, 2.101223860476271, 47.01633427869165, 49.117558139167926, 1},
           {10, 21.282938549300017, 55.86099122220789, 77.14392977150791, 1}}},
     };
     for (const Expected& e : expected) expectMethod(r, e);
@@ -180,9 +186,10 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
 // so 100 + 10 (z - 2) ksf, 100 ksf above 2 ft) and an entered qc of 150000 psf in the
 // sand above 3 ft. Side friction at points 1 and 3 uses the entered 150 ksf, at 4 the
 // profile's 120 ksf, at 8 its 160 ksf. The tip rules at point 3 see 150 ksf down to
-// 3 ft and the profile below (segment 2-3 ends on the profile's 110 ksf): the ICP
-// closed tip there is A r (150 x 0.5 + 130 + 115 + 122.5 x 0.5) / 3 with r = 1 - 0.5
-// log10(8.4666667); at point 8 the zone lies in the linear part: A r 160 = 67.373759.
+// 3 ft (the segment 2-3 keeps its own entered 150 ksf at its bottom entry) and the
+// profile below: the ICP closed tip there is A r (150 x 0.5 + 150 + 115 + 122.5 x 0.5)
+// / 3 = 56.320252 with r = 1 - 0.5 log10(8.4666667); at point 8 the zone lies in the
+// linear part: A r 160 = 67.373759.
 TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
     Project project;
     project.pile = "0 0 12 0 29000000 8 0";
@@ -192,19 +199,19 @@ TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
     const std::vector<Expected> expected = {
         {kNgiCode,
          {{1, 0.0}, {3, 0.9571753199162785}, {4, 1.1202294783056828}, {8, 2.934796999356008}},
-         {{3, 3.0882838931081507, 44.023973341740174, 47.11225723484832, 1},
+         {{3, 3.0882838931081507, 45.42864313374423, 48.51692702685238, 1},
           {8, 31.385239496713282, 62.320405220056365, 93.70564471676965, 1}}},
         {kIcpCode,
          {{1, 0.6238911897214956}, {3, 0.8049848620665468}, {4, 0.7291450209006402}, {8, 1.1396235064849198}},
-         {{3, 5.484378887065381, 53.51301177367449, 58.997390660739875, 1},
+         {{3, 5.484378887065381, 56.32025173557218, 61.80463062263756, 1},
           {8, 19.912129431295433, 67.37375908554428, 87.28588851683972, 1}}},
         {kFugroCode,
          {{1, 0.8303763824998883}, {3, 1.1365169353415487}, {4, 1.0868658797178041}, {8, 3.1930754684831766}},
-         {{3, 7.439508657248936, 53.51301177367449, 60.95252043092343, 1},
+         {{3, 7.439508657248936, 56.32025173557218, 63.759760392821114, 1},
           {8, 38.67751810595201, 67.37375908554428, 106.0512771914963, 1}}},
         {kUwaCode,
          {{1, 0.964278222021763}, {3, 1.1296878862701278}, {4, 1.0022351055002334}, {8, 2.060928829040673}},
-         {{3, 9.518625145038976, 59.88656103723684, 69.40518618227581, 1},
+         {{3, 9.518625145038976, 63.02815112443614, 72.54677626947512, 1},
           {8, 32.2134402035953, 75.39816209278344, 107.61160229637873, 1}}},
     };
     for (const Expected& e : expected) expectMethod(r, e);
@@ -480,6 +487,33 @@ TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
     }
 }
 
+// The wall of an open pipe bears on the cone resistance of the segment that begins at
+// the depth: English open pipe OD 12 / ID 11.9 in, 6 ft, unplugged (plug condition 2:
+// no plug friction, the tip is the wall bearing alone, far below the plugged tip), sand
+// 62.5 pcf, N 1 to 4 ft and N 20 below, no qc and no CPT profile: qc = 2.8 x 2.1168 x
+// N. Wall area 0.7853975 x (144 - 11.9^2) / 144 ft2. At 3 ft the wall takes the N 1 of the segment 3-4 ft, at 4 ft
+// (the bottom entry of the segment 3-4 ft) the N 20 of the segment 4-5 ft, for every
+// offshore method alike.
+TEST(OffshoreOpenPipe, WallTakesTheConeOfTheSegmentBelowAtItsBottom) {
+    Project project;
+    project.pile = "0 0 12 11.9 29000000 6 0";
+    project.clayAndPlug = "0 2";
+    project.layers = {sandLayer("0.0", "4", "62.5", "30", "1", "0"), sandLayer("4", "20", "62.5", "35", "20", "0")};
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0);
+    const double qcPerBlow = double(2.8f) * double(2.1168f);
+    const double wallArea = double(0.7853975f) * (144 - 11.9 * 11.9) / 144;
+    for (int code : {kNgiCode, kIcpCode, kFugroCode, kUwaCode}) {
+        SCOPED_TRACE("method code " + std::to_string(code));
+        const CapacityResult& m = method(r, code);
+        ASSERT_GT(m.endBearing.size(), 4u);
+        EXPECT_NEAR(m.endBearing[3], qcPerBlow * 1 * wallArea, tolerance(0.08));
+        EXPECT_NEAR(m.endBearing[4], qcPerBlow * 20 * wallArea, tolerance(1.5));
+        EXPECT_EQ(m.plugState[3], 2);
+        EXPECT_EQ(m.plugState[4], 2);
+    }
+}
+
 // One English offshore project through the report and the plot file, with API RP-2A
 // and the four offshore methods selected: closed pipe OD 12 in, 6 ft, print interval
 // 2 (rows 0, 2, 4, 6 ft); clay 0-4 ft (50 pcf, Su 1000, Sr 500 psf, YSR 1.5, PI -5, qc
@@ -489,9 +523,11 @@ TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
 // - Four clay segments have a negative PI: four message lines before each of the
 //   ICP/MTD, Fugro and UWA tables, none for NGI.
 // - ICP/MTD rows: clay friction with delta 34 (PI beyond the low end of the table);
-//   tip: clay 0.8 x 20 ksf, sand (1 - 0.5 log10 8.4666667) x 80 ksf, A = 0.7853975 ft2:
-//   0 ft: 6.2831803 (zone from the ground to 1.5 ft over 3 ft), 2 ft: 14.137156, 4 ft:
-//   0.941216 + 29.409800, 6 ft: 3.700598 + 33.686880.
+//   tip: clay 0.8 x 20 ksf, sand r x 80 ksf with r = 1 - 0.5 log10 8.4666667, A =
+//   0.7853975 ft2, each segment on its own qc (the clay segment 3-4 ft keeps 0.8 x 20
+//   at its bottom entry): 0 ft: A 16 x 1.5 / 3 = 6.2831803 (zone from the ground to
+//   1.5 ft over 3 ft), 2 ft: A 16 = 12.566361, 4 ft: A (16 x 1.5 + r 80 x 1.5) / 3 =
+//   23.126620 (skin 0.941216), 6 ft: A r 80 = 33.686880 (skin 3.700598).
 Project reportProject(int offshore) {
     Project project;
     project.printInterval = 2;
@@ -568,15 +604,15 @@ TEST(OffshoreReport, ConeTableMessagesAndTableOrder) {
                                  "          PENETRATION   FRICTION       BEARING     CAPACITY\n"
                                  "              FT.          KIP           KIP          KIP\n"
                                  "              0.00           0.0           6.3          6.3\n"
-                                 "              2.00           0.2          14.1         14.4\n"
-                                 "              4.00           0.9          29.4         30.4\n"
+                                 "              2.00           0.2          12.6         12.8\n"
+                                 "              4.00           0.9          23.1         24.1\n"
                                  "              6.00           3.7          33.7         37.4\n";
     EXPECT_NE(r.report.find(icpTable), std::string::npos);
     expectMethod(r, {kIcpCode,
                      {},
                      {{0, 0.0, 6.283180330443088, 6.283180330443088, 1},
-                      {2, 0.2256643097253801, 14.137155743496947, 14.362820053222327, 1},
-                      {4, 0.9412163481870377, 29.40980043227225, 30.351016780459286, 1},
+                      {2, 0.2256643097253801, 12.566360660886176, 12.792024970611555, 1},
+                      {4, 0.9412163481870377, 23.126620101829158, 24.067836450016195, 1},
                       {6, 3.700597799776185, 33.68687954277215, 37.38747734254833, 1}}});
 
     EXPECT_EQ(numbersOfFirstLine(r.plot), (std::vector<double>{5, 4, 1, 4}));
