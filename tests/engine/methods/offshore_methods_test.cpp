@@ -340,6 +340,44 @@ TEST(NgiClay, StrengthRatioBandsAndTheOpenPileTipFactor) {
     }
 }
 
+// NGI low band inside the plug: S.I. open pipe OD 600 / ID 560 mm, 5 m, plug condition
+// 0, clay of 20 kN/m3 with Su 4, Sr 1 kPa, YSR 0.1, PI 30, no qc: psi = 4 / (20 k) =
+// 0.2 / k below 0.25 in every segment k (bottom at k m). The inside friction of the plug
+// is alpha-NC x Sr x F_tip,clay with alpha-NC = 0.32 x 20^0.3 = 0.78606595 and F_tip,clay
+// = 0.8 + 0.2 sqrt(psi) (0.88944273, 0.86324557, 0.85163979, 0.84472137, 0.84 for
+// k = 1 .. 5); the plug takes its top value over the segment: 3.14159 x 0.56 m x 1 m x
+// that per segment (1.2300267, 2.4238248, 3.6015730, 4.7697537, 5.9314051 kN summed).
+// The wall bears on qc = 2.8 x 100 x 0.1 = 28 kPa over 0.7853975 x (0.36 - 0.3136) m2
+// = 1.0203885 kN. Unplugged at 3 m: wall + 3.6015730; at 5 m: wall + 5.9314051 less the
+// plug friction of the top (5 - section length) = 1e-7 m of the pile (the section is the
+// whole pile, 5 - 1e-7 m). Both stay below the plugged tip 9 x 4 x 0.7853975 x 0.36 =
+// 10.178752 kN, so the plug friction governs (state 2).
+TEST(NgiClay, LowBandPlugFrictionTakesAlphaNcTimesTheRemoldedStrengthAndTheTipFactor) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 600 560 200000000 5 0";
+    project.layers = {clayLayer("0.0", "20", "20", "4", "1", "0.1", "30", "0")};
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0);
+    const double alphaNc = double(0.32f) * std::pow(20.0, double(0.3f));
+    std::vector<double> plug(6, 0.0);  // cumulative plug friction at 0 .. 5 m
+    for (size_t k = 1; k <= 5; ++k) {
+        const double psi = 0.2 / double(k);
+        const double fTip = double(0.8f) + double(0.2f) * std::sqrt(psi);
+        plug[k] = plug[k - 1] + double(3.14159f) * 0.56 * 1.0 * alphaNc * 1.0 * fTip;
+    }
+    const double wall = double(2.8f) * 100 * 0.1 * double(0.7853975f) * (0.36 - 0.56 * 0.56);
+    const double topSliver = 5 - (5 - double(1e-7f));
+    const double tip3 = wall + plug[3];
+    const double tip5 = wall + plug[5] - plug[1] * topSliver;
+    const CapacityResult& m = method(r, kNgiCode);
+    ASSERT_GT(m.endBearing.size(), 5u);
+    EXPECT_NEAR(m.endBearing[3], tip3, tolerance(tip3));
+    EXPECT_NEAR(m.endBearing[5], tip5, tolerance(tip5));
+    EXPECT_EQ(m.plugState[3], 2);
+    EXPECT_EQ(m.plugState[5], 2);
+}
+
 // Sand tips of ICP, Fugro and UWA in S.I. with an entered qc of 10000 kPa (sand 9
 // kN/m3, phi 32), 5 m piles, tip = A q with A = 0.7853975 (OD / 1000)^2:
 // - OD 36 mm: D ratio 1, ICP closed q = qc; UWA 0.6 qc;

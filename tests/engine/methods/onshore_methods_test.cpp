@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/api.h"
 #include "methods/revised_lambda.h"
 #include "support/engine_run.h"
 
@@ -324,6 +325,73 @@ TEST(ApiSand, LimitTablesAndRawIncrements) {
     EXPECT_NEAR(r.segments[2].maxFriction, f155, 1e-12);
     EXPECT_NEAR(r.segments[3].maxFriction, f185, 1e-12);
     EXPECT_NEAR(r.segments[6].maxFriction, 1.0, 1e-12);
+}
+
+// The limit tables by friction angle, linear within each band and held beyond 20 and
+// 40 degrees: sand friction 1.0, 1.4, 1.7, 2.0, 2.4 ksf or 47.8, 67.0, 81.3, 95.5,
+// 114.8 kPa (1.7 ksf is 81.4 kPa; the S.I. row must not lie above the English one);
+// end bearing 40, 60, 100, 200, 250 ksf or 1900, 2900, 4800, 9600, 12000 kPa. The
+// entries are single-precision numbers, the midpoints their means.
+TEST(ApiLimitTables, FiveAnglesInBothUnitSystems) {
+    auto s = [](double x) { return double(float(x)); };
+    const struct {
+        double phi;
+        double frictionKsf, frictionKpa, bearingKsf, bearingKpa;
+    } cases[] = {
+        {10, s(1.0), s(47.8), 40, 1900},
+        {20, s(1.0), s(47.8), 40, 1900},
+        {22.5, (s(1.0) + s(1.4)) / 2, (s(47.8) + s(67.0)) / 2, 50, 2400},
+        {25, s(1.4), s(67.0), 60, 2900},
+        {27.5, (s(1.4) + s(1.7)) / 2, (s(67.0) + s(81.3)) / 2, 80, 3850},
+        {30, s(1.7), s(81.3), 100, 4800},
+        {32.5, (s(1.7) + s(2.0)) / 2, (s(81.3) + s(95.5)) / 2, 150, 7200},
+        {35, s(2.0), s(95.5), 200, 9600},
+        {37.5, (s(2.0) + s(2.4)) / 2, (s(95.5) + s(114.8)) / 2, 225, 10800},
+        {40, s(2.4), s(114.8), 250, 12000},
+        {45, s(2.4), s(114.8), 250, 12000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("phi " + number(c.phi));
+        EXPECT_NEAR(api::frictionLimit(true, c.phi), c.frictionKsf, 1e-12);
+        EXPECT_NEAR(api::frictionLimit(false, c.phi), c.frictionKpa, 1e-9);
+        EXPECT_NEAR(api::bearingLimit(true, c.phi), c.bearingKsf, 1e-9);
+        EXPECT_NEAR(api::bearingLimit(false, c.phi), c.bearingKpa, 1e-9);
+        // the S.I. friction limit never lies above the English one in kPa (the tables are
+        // rounded down to 0.1 kPa)
+        EXPECT_LE(api::frictionLimit(false, c.phi), api::frictionLimit(true, c.phi) * 47.88 + 0.05);
+    }
+}
+
+// S.I. run: closed pipe OD 300 mm, 4 m, sand K 2, 40 kN/m3, phi 30, maximum unit
+// friction 9999 kPa (the value that calls for the table): the limit is 81.3 kPa. Raw
+// unit friction f(z) = 2 x 40 z x tan 25 = 37.30 z kPa at the points. Increments x
+// perimeter 3.14159 x 0.3 m: (0 + f1) / 2, (f1 + f2) / 2, then (f2 + f3) / 2 = 93.3
+// and (f3 + f4) / 2 exceed the limit increment 81.3: 81.3 each. The unit friction kept
+// for a point is the smaller of its value and 81.3.
+TEST(ApiSand, SiFrictionLimitFromTheTable) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 300 0 200000000 4 0";
+    project.options = "0 1 1 0 4 0 0";
+    project.flags = "0 0 0 1 0 0 0 0 0 ";
+    project.bottom = "8 0";
+    Point p = sand(0, 2, 40, 30, 20);
+    p.maxFriction = 9999;
+    project.add(layer(p, 0, 8));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    const double limit = double(81.3f);
+    const double f1 = 2 * 40 * std::tan(25 / 57.295799255371094);
+    const double perimeter = kPi * 0.3;
+    const double skin[] = {0, f1 / 2 * perimeter, (f1 / 2 + (f1 + 2 * f1) / 2) * perimeter,
+                           (f1 / 2 + 1.5 * f1 + limit) * perimeter, (f1 / 2 + 1.5 * f1 + 2 * limit) * perimeter};
+    ASSERT_TRUE(r.results[kApi].has_value());
+    const CapacityResult& m = *r.results[kApi];
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(m.skin[i], skin[i], tolerance(skin[i])) << "point " << i;
+        EXPECT_NEAR(m.unitFriction[i], std::min(f1 * double(i), limit), 1e-9) << "point " << i;
+    }
+    EXPECT_NEAR(r.segments[0].maxFriction, limit, 1e-12);
 }
 
 // ---------------------------------------------------------------------------------
