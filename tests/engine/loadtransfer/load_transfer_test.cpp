@@ -387,6 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArmyCorpsTipCase{"sand_phi30", kAllSand, 30, 30, 645.4972114052581, 14433.756729740644, 50000},
         ArmyCorpsTipCase{"sand_phi35", kAllSand, 30, 35, 2759.596693658146, 21857.60859514429, 50000},
         ArmyCorpsTipCase{"sand_phi40", kAllSand, 30, 40, 5681.096775294617, 26864.24829558855, 50000},
+        // the bands at their limits: 31 still takes 0.5 and 38 still 0.333; the next
+        // angles above them take the next exponent
+        ArmyCorpsTipCase{"sand_phi31", kAllSand, 30, 31, 645.4972114052581, 14433.756729740644, 50000},
+        ArmyCorpsTipCase{"sand_just_above_31", kAllSand, 30, std::nextafter(31.0, 32.0), 2759.596693658146,
+                         21857.60859514429, 50000},
+        ArmyCorpsTipCase{"sand_phi38", kAllSand, 30, 38, 2759.596693658146, 21857.60859514429, 50000},
+        ArmyCorpsTipCase{"sand_just_above_38", kAllSand, 30, std::nextafter(38.0, 39.0), 5681.096775294617,
+                         26864.24829558855, 50000},
         ArmyCorpsTipCase{"clay", kSandOverClayAt20, 30, 0, 721.6878354368381, 16137.430909780642, 50000},
         // tip exactly at the clay point: the point at 20 ft is not above the tip
         ArmyCorpsTipCase{"tip_on_boundary", kSandOverClayAt20, 20, 30, 645.4972114052581, 14433.756729740644, 50000}),
@@ -604,6 +612,54 @@ TEST(LoadSettlement, SoftPileIteratesTheMidPointMovement) {
                      {67999.99952316284, 3.419393933903087, 50000.0}});
     expectRows(r.levels[0], {{90, 89.05707117621027, 0.0005704679998737292},
                              {30, 317.75713543002576, 0.0024977583810802473}});
+}
+
+// S.I.: the nine assumed tip movements are the inch values / 39.37, in metres. A 300 mm
+// pile 10 m in clay with no skin friction (every tmax 0) and a tip of 200 kN (FHWA
+// shapes: Q-w points at w / D = 0.0005, 0.001, 0.002, 0.013, 0.042, 0.073, 0.1 times
+// 0.3 m with 12.5, 25, 50, 100, 150, 0.9 x 200, 200 kN). The tip load is read on the leg of
+// the Q-w curve that holds w (by hand below); no load is shed, so the top carries the
+// tip load and moves by w + Q x 10 m / AE, AE = 2e8 kPa x 0.01 m2.
+TEST(LoadSettlement, SiTipMovementsInMetres) {
+    ProjectInput project = pile(kSI, kFhwa, 300, 10, 0, {point(0, 2, 0), point(20, 2, 0)});
+    project.pile.modulus = 2e8;
+    project.constantArea = 0.01;
+    const LoadTransferInput input = linearSkin(11, 0.0, 200);
+    const LoadTransferCurves curves(project, input);
+    const std::vector<TzNode> nodes = curves.buildNodes();
+    const LoadSettlement r = computeLoadSettlement(project, curves, nodes, curves.qwCurve(0), 2);
+    ASSERT_FALSE(r.rigidityMissing);
+    ASSERT_EQ(r.levels.size(), 9u);
+    const double d = 0.3;
+    auto q = [](double ratio) { return double(float(ratio)); };
+    // level: the tip movement in inches, and the Q-w leg (movement, load) to (movement, load)
+    const struct {
+        double inches, w0, q0, w1, q1;
+    } legs[] = {
+        {0.0001, 0, 0, q(0.0005) * d, 12.5},
+        {0.001, 0, 0, q(0.0005) * d, 12.5},
+        {0.005, 0, 0, q(0.0005) * d, 12.5},
+        {0.01, q(0.0005) * d, 12.5, q(0.001) * d, 25},
+        {0.05, q(0.002) * d, 50, q(0.013) * d, 100},
+        {0.1, q(0.002) * d, 50, q(0.013) * d, 100},
+        {0.5, q(0.042) * d, 150, q(0.073) * d, q(0.9) * 200},
+        {1.0, q(0.073) * d, q(0.9) * 200, q(0.1) * d, 200},
+        {2.0, q(0.2) * d, 200, q(0.2) * d, 200},  // beyond 0.2 D = 0.06 m: the last load
+    };
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const double w = q(legs[i].inches) / q(39.37);
+        const double tip = legs[i].w1 == legs[i].w0
+                               ? legs[i].q1
+                               : legs[i].q0 + (legs[i].q1 - legs[i].q0) * (w - legs[i].w0) / (legs[i].w1 - legs[i].w0);
+        const SettlementLevel& l = r.levels[i];
+        EXPECT_DOUBLE_EQ(l.tipMovement, w);
+        EXPECT_NEAR(l.tipLoad, tip, tolerance(tip));
+        EXPECT_NEAR(l.topLoad, tip, tolerance(tip));
+        EXPECT_NEAR(l.topMovement, w + tip * 10 / 2e6, tolerance(w));
+    }
+    EXPECT_NEAR(r.levels[0].tipMovement, 2.5400050e-6, 1e-12);  // 0.0001 in
+    EXPECT_NEAR(r.levels[8].tipMovement, 0.050800102, 1e-9);     // 2 in
 }
 
 // 5 ft stick-up over the same 10 ft: three segments of 60 in, mids at 150, 90 and 30 in.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "methods/api.h"
+#include "methods/usace.h"
 #include "methods/revised_lambda.h"
 #include "support/engine_run.h"
 
@@ -259,6 +260,65 @@ TEST(UsaceSand, CriticalDepthOptionsAndWallFriction) {
             f.push_back(c.tanDelta * c.stressPerFoot * std::min(double(p), c.sideLimitDepth));
         expectUnitFriction(r, kUsace, f);
     }
+}
+
+// S.I., option 0: closed pipe OD 500 mm (D = 0.5 m), 9 m, sand K 1, 10 kN/m3, phi 30
+// (loose): the side limit lies at 10 D = 5 m (50 kPa), the tip's critical depth at
+// 10 D + 1 = 6 m. Unit friction 10 z tan 22.5 down to 5 m, then 50 tan 22.5. The tip
+// limit is the limited bottom stress of the first loose segment whose top reaches 6 m
+// (the segment 6-7 m): 50 kPa, so q = 23 x 50 = 1150 kPa from 6 m on; at 8 m the zone
+// 7.25-8.75 m lies there: tip = 1150 x 0.7853975 x 0.25 m2. (With the diameter left in
+// millimetres both depths would lie far below the pile: 70 tan 22.5 at 7 m and 23 x 80
+// kPa at the tip.)
+TEST(UsaceSand, DensityCriticalDepthInSI) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 500 0 200000000 9 0";
+    project.options = "0 1 1 0 2 0 0";
+    project.flags = "0 1 0 0 0 0 0 0 0 ";
+    project.bottom = "14 0";
+    project.add(layer(sand(0, 1, 10, 30, 20), 0, 14));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    ASSERT_TRUE(r.results[kUsace].has_value());
+    const CapacityResult& m = *r.results[kUsace];
+    const double tan22_5 = 0.41421340384585903;  // tan(0.75 x 30 / 57.2958)
+    for (size_t p = 0; p <= 9; ++p) {
+        const double f = 10 * std::min(double(p), 5.0) * tan22_5;
+        EXPECT_NEAR(m.unitFriction[p], f, tolerance(f)) << "point " << p;
+    }
+    const double tip = 23 * 50 * kQuarterPi * 0.25;
+    EXPECT_NEAR(m.endBearing[8], tip, tolerance(tip));
+    EXPECT_NEAR(m.endBearing[9], tip, tolerance(tip));
+}
+
+// The wall friction angle by pile type, sand K 1, 62.5 pcf, phi 32, a user critical
+// depth far below the pile (no limit): unit friction at 2 ft = 0.125 tan(delta) with
+// delta 0.75 phi (steel pipe, tapers and monotube: 24), 0.9 phi (timber: 28.8), 0.95 phi
+// (precast concrete: 30.4), 0.875 phi (H-pile: 28).
+TEST(UsaceSand, WallFrictionAngleOfEveryPileType) {
+    auto s = [](double x) { return double(float(x)); };  // the factors in single precision
+    const struct {
+        int type;
+        double delta;
+    } cases[] = {{1, s(0.75) * 32}, {2, s(0.9) * 32},  {3, s(0.95) * 32}, {4, s(0.75) * 32},
+                 {5, s(0.75) * 32}, {6, (s(0.75) * 32 + 32) / 2}, {7, s(0.75) * 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pile type " + std::to_string(c.type));
+        Project project;
+        project.pile = "0 0 12 0 29000000 4 0";
+        project.options = "0 1 " + std::to_string(c.type) + " 0 2 0 0";
+        project.flags = "0 1 0 0 0 0 0 0 0 ";
+        project.critical = "2 100";
+        project.add(layer(sand(0, 1, 62.5, 32, 20), 0, 12));
+        const EngineRun r = run(project);
+        ASSERT_EQ(r.status, 0) << r.console;
+        ASSERT_TRUE(r.results[kUsace].has_value());
+        const double f = 0.125 * std::tan(c.delta / 57.295799255371094);
+        EXPECT_NEAR(r.results[kUsace]->unitFriction[2], f, tolerance(f));
+    }
+    // any other code: phi - 5
+    EXPECT_NEAR(usace::wallFrictionAngle(8, 32), 27, 1e-12);
 }
 
 // ---------------------------------------------------------------------------------
