@@ -962,6 +962,22 @@ TEST(VerificationReport, CurvesInRangeAndTheLineForTheOthers) {
     EXPECT_EQ(std::vector<std::string>(plot.begin() + 85, plot.end()), section6);
 }
 
+// The largest verification table, 100 depths (0, 0.1, ... 9.9 ft, all in the soil): the
+// plot file ends with the count 100 and 100 curves of a header and 10 points each.
+TEST(VerificationReport, OneHundredCurvesInThePlotFile) {
+    GeneralProject project;
+    project.tz = "1\r\n100";
+    for (int i = 0; i < 100; ++i) project.tz += "\r\n" + std::to_string(0.1 * i);
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, kStatusRan) << r.console;
+    ASSERT_EQ(r.loadTransfer.verification.size(), 100u);
+    const std::vector<std::string> plot = lines(r.plot);
+    ASSERT_EQ(plot.size(), 1u + 4 + 1 + 33 + 36 + 9 + 1 + 100 * 11);
+    EXPECT_EQ(std::stoi(plot[84]), 100);
+    EXPECT_EQ(plot[85], "            1         10      0.0000E+00");
+    EXPECT_EQ(plot[85 + 99 * 11], "          100         10      0.9900E+01");
+}
+
 // A not-a-number or an infinity as a formatted number would print it ("nan", "-inf", ...).
 bool hasNonFinite(const std::string& text) {
     static const std::regex bad(R"((^|[^A-Za-z])[-+]?(nan|NAN|NaN|inf|INF|Inf)([^A-Za-z]|$))");
