@@ -26,30 +26,52 @@ struct ReportCase {
     int status;
 };
 
+EngineRun runFixture(const TempDir& dir, const char* name) {
+    writeProject(dir, name, fixture(std::string(name) + ".vt6d"), fixture(std::string(name) + ".cpt"));
+    return runProject(dir, name);
+}
+
+std::string expectedReport(const TempDir& dir, const char* name) {
+    return replaceAll(fixture(std::string(name) + ".expected.vt6o"), "@DIR@", dir.path().string());
+}
+
+// Whole reports written by hand: the two stops and a complete run of the general method
+// (echo, banner, capacity table, t-z and Q-w curves, load-settlement table).
 class HandWrittenReports : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(HandWrittenReports, MatchByteForByte) {
     const ReportCase& c = GetParam();
     TempDir dir;
-    writeProject(dir, c.name, fixture(std::string(c.name) + ".vt6d"), fixture(std::string(c.name) + ".cpt"));
-    const EngineRun run = runProject(dir, c.name);
+    const EngineRun run = runFixture(dir, c.name);
     EXPECT_EQ(run.status, c.status);
-    const std::string expected = replaceAll(fixture(std::string(c.name) + ".expected.vt6o"), "@DIR@", dir.path().string());
-    if (c.status == kStatusStopped) {
-        EXPECT_EQ(run.report, expected);
-    } else {
-        // the capacity tables follow the banner
-        EXPECT_EQ(run.report.substr(0, expected.size()), expected);
-    }
+    EXPECT_EQ(run.report, expectedReport(dir, c.name));
     if (c.status == kStatusStopped) {
         EXPECT_EQ(run.plot, "");  // a stopped run leaves the plot file empty
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HandWrittenReports,
-                         ::testing::Values(ReportCase{"echo_english", kStatusRan}, ReportCase{"echo_si", kStatusRan},
+                         ::testing::Values(ReportCase{"general_full", kStatusRan},
                                            ReportCase{"stop_shallow", kStatusStopped},
                                            ReportCase{"stop_segments", kStatusStopped}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The header, input echo and results banner of two richer projects, written by hand;
+// their capacity tables, which follow the banner, are checked by the method tests.
+class HandWrittenEchoes : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(HandWrittenEchoes, HeaderEchoAndBannerMatchByteForByte) {
+    const ReportCase& c = GetParam();
+    TempDir dir;
+    const EngineRun run = runFixture(dir, c.name);
+    EXPECT_EQ(run.status, c.status);
+    const std::string expected = expectedReport(dir, c.name);
+    EXPECT_EQ(run.report.substr(0, expected.size()), expected);
+    EXPECT_EQ(run.report.substr(expected.size(), 3), "\n\n\n");  // the first table follows
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HandWrittenEchoes,
+                         ::testing::Values(ReportCase{"echo_english", kStatusRan}, ReportCase{"echo_si", kStatusRan}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 EngineRun runMinimal(const MinimalProject& m) {
