@@ -573,8 +573,44 @@ void expectRows(const SettlementLevel& level, const std::vector<DistributionRow>
 // 90 in): t = 0.3 tmax x 0.0001 / 0.0192 = 0.0069077 psi, dP = t x 3.1416 x 12 x 60 =
 // 15.625 lb; the new mid movement 0.0001 + (52.08 + 15.625/4) x 30 / AE = 0.00010579
 // differs by less than 0.0001 from the guess: one repetition. Upper segment the same
-// way from P = 67.708 lb, z = 0.0001 + 59.896 x 60 / AE.
-TEST(LoadSettlement, StiffPileConvergesAtOnce) {
+// way from P = 67.708 lb, z = 0.0001 + 59.896 x 60 / AE. At the larger movements the
+// first new mid movement differs by more than 0.0001 and a second pass settles it.
+//
+// The walk level by level: Q from the Q-w curve at w (first leg 0 .. 0.006 in and 0 ..
+// 3125 lb, then 0.012 in 6250 lb, 0.024 in 12500 lb, 0.156 in 25000 lb, 0.504 in 37500
+// lb, 0.876 in 45000 lb, 1.2 in 50000 lb); per segment from the tip up, the passes of the
+// mid-point movement, t read on the clay curve (0.0192 in 0.3 tmax, 0.0372 in 0.5, 0.0684
+// in 0.75, 0.096 in 0.9, 0.12 in tmax, 0.24 in and beyond 0.9 tmax; tmax 4.4209605 psi)
+// at the last mid movement, the load P = P below + t x 3.1416 x 12 x 60 at the segment
+// top and its movement z = z below + (P below + dP / 2) x 60 / AE:
+// w = 0.0001 in: Q = 52.08333 lb
+//   mid 90 in, 1 pass: t(0.0001) = 0.006907751 psi, top P = 67.7083302 lb, z = 0.0001123922 in
+//   mid 30 in, 1 pass: t(0.000112392) = 0.007763776 psi, top P = 85.2696185 lb, z = 0.0001282175 in
+// w = 0.001 in: Q = 520.83333 lb
+//   mid 90 in, 1 pass: t(0.001) = 0.06907751 psi, top P = 677.083351 lb, z = 0.001123922 in
+//   mid 30 in, 1 pass: t(0.00112392) = 0.07763777 psi, top P = 852.696247 lb, z = 0.001282176 in
+// w = 0.005 in: Q = 2604.1665 lb
+//   mid 90 in, 2 passes: t(0.0052896) = 0.3653925 psi, top P = 3430.66672 lb, z = 0.005624293 in
+//   mid 30 in, 2 passes: t(0.00600192) = 0.4145975 psi, top P = 4368.46631 lb, z = 0.0064311 in
+// w = 0.01 in: Q = 5208.333 lb
+//   mid 90 in, 2 passes: t(0.0105792) = 0.730785 psi, top P = 6861.33344 lb, z = 0.01124859 in
+//   mid 30 in, 2 passes: t(0.0120038) = 0.829195 psi, top P = 8736.93263 lb, z = 0.0128622 in
+// w = 0.05 in: Q = 14962.121 lb
+//   mid 90 in, 2 passes: t(0.0517036) = 2.724262 psi, top P = 21124.2718 lb, z = 0.05373308 in
+//   mid 30 in, 2 passes: t(0.0560819) = 2.87936 psi, top P = 27637.2459 lb, z = 0.05877737 in
+// w = 0.1 in: Q = 19696.97 lb
+//   mid 90 in, 2 passes: t(0.102275) = 4.094448 psi, top P = 28958.4147 lb, z = 0.1050333 in
+//   mid 30 in, 2 passes: t(0.108272) = 4.204914 psi, top P = 38469.7273 lb, z = 0.1120086 in
+// w = 0.5 in: Q = 37356.322 lb
+//   mid 90 in, 2 passes: t(0.504097) = 3.978864 psi, top P = 46356.3218 lb, z = 0.5086599 in
+//   mid 30 in, 2 passes: t(0.513688) = 3.978864 psi, top P = 55356.3216 lb, z = 0.5191819 in
+// w = 1 in: Q = 46913.58 lb
+//   mid 90 in, 2 passes: t(1.00509) = 3.978864 psi, top P = 55913.5793 lb, z = 1.010637 in
+//   mid 30 in, 2 passes: t(1.01665) = 3.978864 psi, top P = 64913.5791 lb, z = 1.023137 in
+// w = 2 in: Q = 50000 lb
+//   mid 90 in, 2 passes: t(2.00541) = 3.978864 psi, top P = 58999.9998 lb, z = 2.011276 in
+//   mid 30 in, 2 passes: t(2.01761) = 3.978864 psi, top P = 67999.9995 lb, z = 2.024414 in
+TEST(LoadSettlement, StiffPileConvergesInOneOrTwoPasses) {
     SmallPile p;
     p.project.constantArea = 10;
     const LoadSettlement r = p.run(2);
@@ -593,7 +629,35 @@ TEST(LoadSettlement, StiffPileConvergesAtOnce) {
 
 // A soft pile, E = 1e6 psi with an area table of 6 in2 at the head and 4 in2 at the tip
 // (AE read at the mid-points: 4.5e6 lb at 90 in, 5.5e6 lb at 30 in): the mid-point
-// movement has to be repeated (2 and 3 times at the first level) before it settles.
+// movement has to be repeated (2 and 3 times at the first level) before it settles. The
+// walk as above, with AE read at each mid-point:
+// w = 0.0001 in: Q = 52.08333 lb
+//   mid 90 in, 2 passes: t(0.000473264) = 0.03269189 psi, top P = 126.030813 lb, z = 0.001287428 in
+//   mid 30 in, 3 passes: t(0.0024541) = 0.1695229 psi, top P = 509.483458 lb, z = 0.004753869 in
+// w = 0.001 in: Q = 520.83333 lb
+//   mid 90 in, 4 passes: t(0.00595782) = 0.4115511 psi, top P = 1451.74218 lb, z = 0.0141505 in
+//   mid 30 in, 4 passes: t(0.0273496) = 1.726613 psi, top P = 5357.25706 lb, z = 0.0512905 in
+// w = 0.005 in: Q = 2604.1665 lb
+//   mid 90 in, 5 passes: t(0.0291806) = 1.816555 psi, top P = 6713.12695 lb, z = 0.06711529 in
+//   mid 30 in, 4 passes: t(0.117199) = 4.369369 psi, top P = 16596.4291 lb, z = 0.1942583 in
+// w = 0.01 in: Q = 5208.333 lb
+//   mid 90 in, 5 passes: t(0.0554799) = 2.858034 psi, top P = 11673.0696 lb, z = 0.1225427 in
+//   mid 30 in, 3 passes: t(0.198943) = 4.130123 psi, top P = 21015.2088 lb, z = 0.3008424 in
+// w = 0.05 in: Q = 14962.121 lb
+//   mid 90 in, 3 passes: t(0.165861) = 4.252001 psi, top P = 24579.9419 lb, z = 0.3136138 in
+//   mid 30 in, 2 passes: t(0.459959) = 3.978864 psi, top P = 33579.9416 lb, z = 0.6308495 in
+// w = 0.1 in: Q = 19696.97 lb
+//   mid 90 in, 3 passes: t(0.246313) = 3.978864 psi, top P = 28696.9694 lb, z = 0.4226263 in
+//   mid 30 in, 2 passes: t(0.591428) = 3.978864 psi, top P = 37696.9691 lb, z = 0.784775 in
+// w = 0.5 in: Q = 37356.322 lb
+//   mid 90 in, 2 passes: t(0.764042) = 3.978864 psi, top P = 46356.3218 lb, z = 1.058084 in
+//   mid 30 in, 2 passes: t(1.32321) = 3.978864 psi, top P = 55356.3216 lb, z = 1.612881 in
+// w = 1 in: Q = 46913.58 lb
+//   mid 90 in, 2 passes: t(1.32776) = 3.978864 psi, top P = 55913.5793 lb, z = 1.685514 in
+//   mid 30 in, 2 passes: t(2.00277) = 3.978864 psi, top P = 64913.5791 lb, z = 2.344572 in
+// w = 2 in: Q = 50000 lb
+//   mid 90 in, 2 passes: t(2.34833) = 3.978864 psi, top P = 58999.9998 lb, z = 2.726667 in
+//   mid 30 in, 2 passes: t(3.06076) = 3.978864 psi, top P = 67999.9995 lb, z = 3.419394 in
 TEST(LoadSettlement, SoftPileIteratesTheMidPointMovement) {
     SmallPile p;
     p.project.pile.modulus = 1000000;
