@@ -81,7 +81,8 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
 
     for (float level : kTipMovements) {
         SettlementLevel out;
-        out.tipMovement = english ? level : level / 39.37f;
+        // in double precision, like every other inch-to-metre conversion of the curves
+        out.tipMovement = english ? level : double(level) / double(39.37f);
         out.tipLoad = loadAt(qw, out.tipMovement);
         double loadBottom = out.tipLoad;
         double moveBottom = out.tipMovement;

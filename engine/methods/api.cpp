@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kLimitPhi[] = {20, 25, 30, 35, 40};
 constexpr float kFrictionKsf[] = {1.0f, 1.4f, 1.7f, 2.0f, 2.4f};
-constexpr float kFrictionKpa[] = {47.8f, 67.0f, 83.1f, 95.5f, 114.8f};
+// 81.3 kPa at 30 degrees (1.7 ksf); 83.1 would be two digits transposed and would give
+// S.I. projects a higher limit than English ones.
+constexpr float kFrictionKpa[] = {47.8f, 67.0f, 81.3f, 95.5f, 114.8f};
 constexpr float kBearingKsf[] = {40, 60, 100, 200, 250};
 constexpr float kBearingKpa[] = {1900, 2900, 4800, 9600, 12000};
 

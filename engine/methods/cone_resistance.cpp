@@ -39,4 +39,9 @@ Pair coneResistancePair(const CapacityContext& ctx, size_t k) {
     return {coneResistance(ctx, k, ctx.segments[k].top, pa), coneResistance(ctx, below, ctx.segments[k].bottom, pa)};
 }
 
+Pair ownConeResistancePair(const CapacityContext& ctx, size_t k) {
+    const double pa = endBearingPa(ctx.english());
+    return {coneResistance(ctx, k, ctx.segments[k].top, pa), coneResistance(ctx, k, ctx.segments[k].bottom, pa)};
+}
+
 }  // namespace vantu

@@ -15,9 +15,14 @@ double endBearingPa(bool english);
 // with `pa` for the blow-count fallback.
 double coneResistance(const CapacityContext& ctx, size_t k, double z, double pa);
 
-// The pair of cone resistances that the tip rules use at the ends of segment k: the
-// segment's own at its top, that of the segment below at its bottom (the last
-// segment's own at the bottom of the profile).
+// The pair of cone resistances that bear on the wall of an open pile at the ends of
+// segment k: the segment's own at its top, that of the segment below at its bottom (the
+// last segment's own at the bottom of the profile).
 Pair coneResistancePair(const CapacityContext& ctx, size_t k);
+
+// The pair of cone resistances of segment k's unit end bearing: the segment's own at
+// both ends (its entered value, or the CPT profile read at its top and bottom depths,
+// or its blow-count column), so that the segment's soil rule meets its own qc.
+Pair ownConeResistancePair(const CapacityContext& ctx, size_t k);
 
 }  // namespace vantu

@@ -69,7 +69,7 @@ double clay(int index, const CapacityContext& ctx, const Segment& seg, double qc
 
 Pair endBearing(int index, const CapacityContext& ctx, size_t k) {
     const Segment& seg = ctx.segments[k];
-    const Pair qc = coneResistancePair(ctx, k);
+    const Pair qc = ownConeResistancePair(ctx, k);
     const Pair stress = ctx.soil.stress[k];
     Pair q = isClay(seg.soilType) ? Pair{clay(index, ctx, seg, qc.top), clay(index, ctx, seg, qc.bottom)}
                                   : Pair{sand(index, ctx, qc.top, stress.top), sand(index, ctx, qc.bottom, stress.bottom)};

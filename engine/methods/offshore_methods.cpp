@@ -129,12 +129,12 @@ void ngiClay(const CapacityContext& ctx, const Geometry& g, size_t k, Pair& outs
     const double fTip = g.open ? 0.8f + 0.2f * std::sqrt(psi) : 1.0;
     double f = 0, alpha = 0, minimum = 0;
     if (psi < 0.25f) {
-        // normally consolidated: the segment's own plasticity index
+        // normally consolidated: the segment's own plasticity index; inside the plug
+        // the same alpha-NC on the remolded strength, with the tip factor
         const double pi = seg.plasticityIndex <= 10 ? 10.000001f : seg.plasticityIndex;
         const double alphaNc = 0.32f * std::pow(pi - 10, 0.3f);
         f = alphaNc * 0.25f * stress;
-        alpha = alphaNc * 0.25f / psi;
-        inside = {alpha * seg.sr, f};
+        inside = {alphaNc * seg.sr * fTip, f};
     } else if (psi > 1.0) {
         alpha = 0.5f / std::pow(psi, 0.3f);
         f = alpha * seg.su * fTip;

@@ -23,11 +23,20 @@ public:
             xSum_[k + 1] = xSum_[k] + x_[k] * length;
         }
     }
-    // Integrals from the ground to depth L.
+    // Integrals from the ground to depth L. The segment bottoms are sums of increments
+    // and may miss a penetration depth by a rounding error: a depth within 1e-6 of a
+    // segment bottom is taken at that bottom, so the segment above counts whole and the
+    // one below not at all (a sliver of it would give a mean strength near 0 and a
+    // stiffness parameter near 0, hence a spurious lambda near 0.7).
     void to(double depth, double& stress, double& x) const {
         const std::vector<Segment>& segs = ctx_.segments;
-        const size_t k = std::min(firstSegmentReaching(segs, depth), segs.size() - 1);
+        const size_t k = std::min(firstSegmentReaching(segs, depth - 1e-6f), segs.size() - 1);
         const Segment& s = segs[k];
+        if (std::abs(s.bottom - depth) <= 1e-6f) {
+            stress = stressSum_[k + 1];
+            x = xSum_[k + 1];
+            return;
+        }
         const double t = depth - s.top;
         const Pair sigma = ctx_.soil.stress[k];
         const double atDepth = sigma.top + (sigma.bottom - sigma.top) * t / (s.bottom - s.top);
@@ -68,7 +77,10 @@ double sectionArea(const CapacityContext& ctx) {
 }  // namespace
 
 double lambdaFactor(double stiffness, double ratio) {
-    double l = 0;  // also for a stiffness of 0 (or one that cannot be evaluated)
+    // No strength, no stiffness parameter and no friction: inside a zero-friction
+    // length the mean strength is 0 and so is lambda.
+    if (stiffness == 0) return 0;
+    double l = 0;  // a stiffness that cannot be evaluated takes the minimum
     if (stiffness > 0) {
         l = ratio < 0.4f ? 0.178f - 0.016f * std::log(stiffness) : 0.232f - 0.032f * std::log(stiffness);
     }

@@ -10,7 +10,8 @@ namespace vantu::lambda {
 // Fills the method's cumulative side friction and unit friction per penetration point.
 void sideFriction(const CapacityContext& ctx, MethodData& lambda);
 
-// lambda from the stiffness parameter and the ratio c-m / sigma-m.
+// lambda from the stiffness parameter and the ratio c-m / sigma-m: 0 for a stiffness
+// of exactly 0 (no strength), otherwise at least 0.14.
 double lambdaFactor(double stiffness, double strengthOverStress);
 
 }  // namespace vantu::lambda

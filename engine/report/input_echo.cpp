@@ -1,6 +1,5 @@
 #include "report/input_echo.h"
 
-#include <cmath>
 #include <string>
 
 #include "report/fixed_fields.h"
@@ -158,10 +157,10 @@ void echoPile(Lines& r, const ProjectInput& p, const UnitLabels& u) {
     putValue(r, "- INTERNAL DIAMETER, ID     =", pile.insideDiameter, u.diameter);
     echoLengths(r, pile, u);
     echoIncrement(r, pile, u);
-    // Shown only for an end section the user gave; without one the whole pile is the
-    // end section and there is nothing to add.
-    const bool endSectionGiven = pile.endSectionLengthAsRead >= 0.00001f;
-    if (endSectionGiven && std::abs(pile.endSectionLength - pile.embeddedLength) > 1e-6f) {
+    // Shown whenever the end section, as derived, is not the embedded length: without
+    // one given the whole pile (total length less 1e-7) is the end section, with the
+    // pile's own inside diameter, and the lines say so.
+    if (pile.endSectionLength != pile.embeddedLength) {
         put(r, "- LENGTH OF ENHANCED ");
         putValue(r, "  END SECTION               =", pile.endSectionLength, u.length);
         put(r, "- INTERNAL DIAMETER OF ");
@@ -178,7 +177,7 @@ void echoSoil(Lines& r, const ProjectInput& p, const UnitLabels& u) {
     r.blank(3);
     put(r, "SOIL INFORMATIONS :");
     r.blank();
-    put(r, X(53));
+    r.line(X(53));  // the whole line: 53 blanks
     r.blank();
     put(r, "                  LATERAL    EFFECTIVE    FRICTION   BEARING");
     put(r, "          SOIL    EARTH      UNIT         ANGLE      CAPACITY");
@@ -220,7 +219,7 @@ void echoSoil(Lines& r, const ProjectInput& p, const UnitLabels& u) {
 
 void echoOffshore(Lines& r, const ProjectInput& p, const UnitLabels& u) {
     r.blank(2);
-    put(r, X(53));
+    r.line(X(53));  // the whole line: 53 blanks
     r.blank();
     put(r, "        PLASTIC    YIELD      Qc                             ");
     put(r, "         INDEX    STRESS     FROM                            ");

@@ -96,9 +96,10 @@ void writeProceeding(Lines& console) {
 void writeResultsBanner(Lines& report) {
     report.blank(3);
     report.line("1");
-    report.line(X(10) + std::string(22, '*'));
-    report.line(X(10) + "* COMPUTATION RESULT *");
-    report.line(X(10) + std::string(22, '*'));
+    // Not part of the echo: the banner begins in column 1, like the page mark.
+    report.line(std::string(22, '*'));
+    report.line("* COMPUTATION RESULT *");
+    report.line(std::string(22, '*'));
 }
 
 void writeInputError(Lines& out, const std::string& message) {

@@ -156,6 +156,63 @@ TEST(ProjectReader, RefusesCountsBeyondCapacityAndBrokenItems) {
     }
 }
 
+// Each table of the project file exactly at the engine's capacity is read whole; one
+// more is refused with the count's message.
+MinimalProject withSoilPoints(int n) {
+    MinimalProject m;
+    std::vector<std::string> lines(m.lines.begin(), m.lines.begin() + MinimalProject::kTop1);
+    lines[MinimalProject::kUnits] = "1 1 " + std::to_string(n);
+    for (int i = 0; i < n; ++i) {
+        lines.push_back(std::to_string(i) + " 1 1 60 30 20 ");  // depths 0, 1, ... ft
+        lines.push_back("0 0 0.0 10 0.0 0.0 0 0 0 1 1 ");
+    }
+    lines.insert(lines.end(), m.lines.begin() + MinimalProject::kTz, m.lines.end());
+    m.lines = lines;
+    return m;
+}
+
+MinimalProject withVerificationDepths(int n) {
+    MinimalProject m;
+    std::string tz = "1\r\n" + std::to_string(n);
+    for (int i = 0; i < n; ++i) tz += "\r\n" + std::to_string(0.25 * i);
+    m.lines[MinimalProject::kTz] = tz;
+    return m;
+}
+
+MinimalProject withAreaRows(int n) {
+    MinimalProject m;
+    std::string rows = std::to_string(n) + " 2";
+    for (int i = 0; i < n; ++i) rows += "\r\n" + std::to_string(0.25 * i) + " 10";
+    m.lines[MinimalProject::kArea] = rows;
+    m.lines.erase(m.lines.begin() + MinimalProject::kAreaRow1, m.lines.begin() + MinimalProject::kAreaRow2 + 1);
+    return m;
+}
+
+TEST(ProjectReader, TablesAtTheCapacityAreReadAndOneMoreIsRefused) {
+    const ProjectInput soil = read(withSoilPoints(80));
+    ASSERT_EQ(soil.soil.size(), 80u);
+    EXPECT_EQ(soil.soil.back().depth, 79);
+    EXPECT_EQ(soil.criticalDepthOption, 0);  // read through to the last record
+    EXPECT_NE(errorReading(withSoilPoints(81)).find(
+                  "p.vt6d, line 4: number of soil data points: 81 is outside the range 2 to 80"),
+              std::string::npos);
+
+    const ProjectInput tz = read(withVerificationDepths(100));
+    ASSERT_EQ(tz.verificationDepths.size(), 100u);
+    EXPECT_EQ(tz.verificationDepths.back(), 24.75);
+    EXPECT_NE(errorReading(withVerificationDepths(101)).find(
+                  "p.vt6d, line 15: number of verification t-z depths: 101 is outside the range 0 to 100"),
+              std::string::npos);
+
+    const ProjectInput area = read(withAreaRows(100));
+    ASSERT_EQ(area.areaTable.size(), 100u);
+    EXPECT_EQ(area.areaTable.back().depth, 24.75);
+    EXPECT_EQ(area.criticalDepthOption, 0);
+    EXPECT_NE(errorReading(withAreaRows(101)).find(
+                  "p.vt6d, line 17: number of area-table rows: 101 is outside the range 0 to 100"),
+              std::string::npos);
+}
+
 TEST(ProjectReader, TruncatedFileNamesTheMissingItem) {
     MinimalProject m;
     m.lines.resize(MinimalProject::kBottom2);
@@ -170,8 +227,22 @@ TEST(CptReader, ReadsPointsAndRefusesTooMany) {
     ASSERT_EQ(p.cpt.size(), 2u);
     EXPECT_EQ(p.cpt[1].qc, 15);
 
+    // 1000 points are read, 1001 refused
+    std::string full = " 1 1000\r\n";
+    for (int i = 0; i < 1000; ++i) full += "  " + std::to_string(0.1 * i) + "  " + std::to_string(100 + i) + "\r\n";
+    ListReader atCapacity("p.cpt", full);
+    readCptFile(atCapacity, p);
+    ASSERT_EQ(p.cpt.size(), 1000u);
+    EXPECT_EQ(p.cpt.back().qc, 1099);
     ListReader tooMany("p.cpt", " 1 1001\r\n");
-    EXPECT_THROW(readCptFile(tooMany, p), InputError);
+    try {
+        readCptFile(tooMany, p);
+        ADD_FAILURE() << "1001 CPT points were accepted";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("p.cpt, line 1: number of CPT points: 1001 is outside the range 0 to 1000"),
+                  std::string::npos)
+            << e.what();
+    }
     ListReader shortFile("p.cpt", " 1 3\r\n 1 2\r\n");
     EXPECT_THROW(readCptFile(shortFile, p), InputError);
 }

@@ -387,6 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArmyCorpsTipCase{"sand_phi30", kAllSand, 30, 30, 645.4972114052581, 14433.756729740644, 50000},
         ArmyCorpsTipCase{"sand_phi35", kAllSand, 30, 35, 2759.596693658146, 21857.60859514429, 50000},
         ArmyCorpsTipCase{"sand_phi40", kAllSand, 30, 40, 5681.096775294617, 26864.24829558855, 50000},
+        // the bands at their limits: 31 still takes 0.5 and 38 still 0.333; the next
+        // angles above them take the next exponent
+        ArmyCorpsTipCase{"sand_phi31", kAllSand, 30, 31, 645.4972114052581, 14433.756729740644, 50000},
+        ArmyCorpsTipCase{"sand_just_above_31", kAllSand, 30, std::nextafter(31.0, 32.0), 2759.596693658146,
+                         21857.60859514429, 50000},
+        ArmyCorpsTipCase{"sand_phi38", kAllSand, 30, 38, 2759.596693658146, 21857.60859514429, 50000},
+        ArmyCorpsTipCase{"sand_just_above_38", kAllSand, 30, std::nextafter(38.0, 39.0), 5681.096775294617,
+                         26864.24829558855, 50000},
         ArmyCorpsTipCase{"clay", kSandOverClayAt20, 30, 0, 721.6878354368381, 16137.430909780642, 50000},
         // tip exactly at the clay point: the point at 20 ft is not above the tip
         ArmyCorpsTipCase{"tip_on_boundary", kSandOverClayAt20, 20, 30, 645.4972114052581, 14433.756729740644, 50000}),
@@ -565,8 +573,44 @@ void expectRows(const SettlementLevel& level, const std::vector<DistributionRow>
 // 90 in): t = 0.3 tmax x 0.0001 / 0.0192 = 0.0069077 psi, dP = t x 3.1416 x 12 x 60 =
 // 15.625 lb; the new mid movement 0.0001 + (52.08 + 15.625/4) x 30 / AE = 0.00010579
 // differs by less than 0.0001 from the guess: one repetition. Upper segment the same
-// way from P = 67.708 lb, z = 0.0001 + 59.896 x 60 / AE.
-TEST(LoadSettlement, StiffPileConvergesAtOnce) {
+// way from P = 67.708 lb, z = 0.0001 + 59.896 x 60 / AE. At the larger movements the
+// first new mid movement differs by more than 0.0001 and a second pass settles it.
+//
+// The walk level by level: Q from the Q-w curve at w (first leg 0 .. 0.006 in and 0 ..
+// 3125 lb, then 0.012 in 6250 lb, 0.024 in 12500 lb, 0.156 in 25000 lb, 0.504 in 37500
+// lb, 0.876 in 45000 lb, 1.2 in 50000 lb); per segment from the tip up, the passes of the
+// mid-point movement, t read on the clay curve (0.0192 in 0.3 tmax, 0.0372 in 0.5, 0.0684
+// in 0.75, 0.096 in 0.9, 0.12 in tmax, 0.24 in and beyond 0.9 tmax; tmax 4.4209605 psi)
+// at the last mid movement, the load P = P below + t x 3.1416 x 12 x 60 at the segment
+// top and its movement z = z below + (P below + dP / 2) x 60 / AE:
+// w = 0.0001 in: Q = 52.08333 lb
+//   mid 90 in, 1 pass: t(0.0001) = 0.006907751 psi, top P = 67.7083302 lb, z = 0.0001123922 in
+//   mid 30 in, 1 pass: t(0.000112392) = 0.007763776 psi, top P = 85.2696185 lb, z = 0.0001282175 in
+// w = 0.001 in: Q = 520.83333 lb
+//   mid 90 in, 1 pass: t(0.001) = 0.06907751 psi, top P = 677.083351 lb, z = 0.001123922 in
+//   mid 30 in, 1 pass: t(0.00112392) = 0.07763777 psi, top P = 852.696247 lb, z = 0.001282176 in
+// w = 0.005 in: Q = 2604.1665 lb
+//   mid 90 in, 2 passes: t(0.0052896) = 0.3653925 psi, top P = 3430.66672 lb, z = 0.005624293 in
+//   mid 30 in, 2 passes: t(0.00600192) = 0.4145975 psi, top P = 4368.46631 lb, z = 0.0064311 in
+// w = 0.01 in: Q = 5208.333 lb
+//   mid 90 in, 2 passes: t(0.0105792) = 0.730785 psi, top P = 6861.33344 lb, z = 0.01124859 in
+//   mid 30 in, 2 passes: t(0.0120038) = 0.829195 psi, top P = 8736.93263 lb, z = 0.0128622 in
+// w = 0.05 in: Q = 14962.121 lb
+//   mid 90 in, 2 passes: t(0.0517036) = 2.724262 psi, top P = 21124.2718 lb, z = 0.05373308 in
+//   mid 30 in, 2 passes: t(0.0560819) = 2.87936 psi, top P = 27637.2459 lb, z = 0.05877737 in
+// w = 0.1 in: Q = 19696.97 lb
+//   mid 90 in, 2 passes: t(0.102275) = 4.094448 psi, top P = 28958.4147 lb, z = 0.1050333 in
+//   mid 30 in, 2 passes: t(0.108272) = 4.204914 psi, top P = 38469.7273 lb, z = 0.1120086 in
+// w = 0.5 in: Q = 37356.322 lb
+//   mid 90 in, 2 passes: t(0.504097) = 3.978864 psi, top P = 46356.3218 lb, z = 0.5086599 in
+//   mid 30 in, 2 passes: t(0.513688) = 3.978864 psi, top P = 55356.3216 lb, z = 0.5191819 in
+// w = 1 in: Q = 46913.58 lb
+//   mid 90 in, 2 passes: t(1.00509) = 3.978864 psi, top P = 55913.5793 lb, z = 1.010637 in
+//   mid 30 in, 2 passes: t(1.01665) = 3.978864 psi, top P = 64913.5791 lb, z = 1.023137 in
+// w = 2 in: Q = 50000 lb
+//   mid 90 in, 2 passes: t(2.00541) = 3.978864 psi, top P = 58999.9998 lb, z = 2.011276 in
+//   mid 30 in, 2 passes: t(2.01761) = 3.978864 psi, top P = 67999.9995 lb, z = 2.024414 in
+TEST(LoadSettlement, StiffPileConvergesInOneOrTwoPasses) {
     SmallPile p;
     p.project.constantArea = 10;
     const LoadSettlement r = p.run(2);
@@ -585,7 +629,35 @@ TEST(LoadSettlement, StiffPileConvergesAtOnce) {
 
 // A soft pile, E = 1e6 psi with an area table of 6 in2 at the head and 4 in2 at the tip
 // (AE read at the mid-points: 4.5e6 lb at 90 in, 5.5e6 lb at 30 in): the mid-point
-// movement has to be repeated (2 and 3 times at the first level) before it settles.
+// movement has to be repeated (2 and 3 times at the first level) before it settles. The
+// walk as above, with AE read at each mid-point:
+// w = 0.0001 in: Q = 52.08333 lb
+//   mid 90 in, 2 passes: t(0.000473264) = 0.03269189 psi, top P = 126.030813 lb, z = 0.001287428 in
+//   mid 30 in, 3 passes: t(0.0024541) = 0.1695229 psi, top P = 509.483458 lb, z = 0.004753869 in
+// w = 0.001 in: Q = 520.83333 lb
+//   mid 90 in, 4 passes: t(0.00595782) = 0.4115511 psi, top P = 1451.74218 lb, z = 0.0141505 in
+//   mid 30 in, 4 passes: t(0.0273496) = 1.726613 psi, top P = 5357.25706 lb, z = 0.0512905 in
+// w = 0.005 in: Q = 2604.1665 lb
+//   mid 90 in, 5 passes: t(0.0291806) = 1.816555 psi, top P = 6713.12695 lb, z = 0.06711529 in
+//   mid 30 in, 4 passes: t(0.117199) = 4.369369 psi, top P = 16596.4291 lb, z = 0.1942583 in
+// w = 0.01 in: Q = 5208.333 lb
+//   mid 90 in, 5 passes: t(0.0554799) = 2.858034 psi, top P = 11673.0696 lb, z = 0.1225427 in
+//   mid 30 in, 3 passes: t(0.198943) = 4.130123 psi, top P = 21015.2088 lb, z = 0.3008424 in
+// w = 0.05 in: Q = 14962.121 lb
+//   mid 90 in, 3 passes: t(0.165861) = 4.252001 psi, top P = 24579.9419 lb, z = 0.3136138 in
+//   mid 30 in, 2 passes: t(0.459959) = 3.978864 psi, top P = 33579.9416 lb, z = 0.6308495 in
+// w = 0.1 in: Q = 19696.97 lb
+//   mid 90 in, 3 passes: t(0.246313) = 3.978864 psi, top P = 28696.9694 lb, z = 0.4226263 in
+//   mid 30 in, 2 passes: t(0.591428) = 3.978864 psi, top P = 37696.9691 lb, z = 0.784775 in
+// w = 0.5 in: Q = 37356.322 lb
+//   mid 90 in, 2 passes: t(0.764042) = 3.978864 psi, top P = 46356.3218 lb, z = 1.058084 in
+//   mid 30 in, 2 passes: t(1.32321) = 3.978864 psi, top P = 55356.3216 lb, z = 1.612881 in
+// w = 1 in: Q = 46913.58 lb
+//   mid 90 in, 2 passes: t(1.32776) = 3.978864 psi, top P = 55913.5793 lb, z = 1.685514 in
+//   mid 30 in, 2 passes: t(2.00277) = 3.978864 psi, top P = 64913.5791 lb, z = 2.344572 in
+// w = 2 in: Q = 50000 lb
+//   mid 90 in, 2 passes: t(2.34833) = 3.978864 psi, top P = 58999.9998 lb, z = 2.726667 in
+//   mid 30 in, 2 passes: t(3.06076) = 3.978864 psi, top P = 67999.9995 lb, z = 3.419394 in
 TEST(LoadSettlement, SoftPileIteratesTheMidPointMovement) {
     SmallPile p;
     p.project.pile.modulus = 1000000;
@@ -604,6 +676,54 @@ TEST(LoadSettlement, SoftPileIteratesTheMidPointMovement) {
                      {67999.99952316284, 3.419393933903087, 50000.0}});
     expectRows(r.levels[0], {{90, 89.05707117621027, 0.0005704679998737292},
                              {30, 317.75713543002576, 0.0024977583810802473}});
+}
+
+// S.I.: the nine assumed tip movements are the inch values / 39.37, in metres. A 300 mm
+// pile 10 m in clay with no skin friction (every tmax 0) and a tip of 200 kN (FHWA
+// shapes: Q-w points at w / D = 0.0005, 0.001, 0.002, 0.013, 0.042, 0.073, 0.1 times
+// 0.3 m with 12.5, 25, 50, 100, 150, 0.9 x 200, 200 kN). The tip load is read on the leg of
+// the Q-w curve that holds w (by hand below); no load is shed, so the top carries the
+// tip load and moves by w + Q x 10 m / AE, AE = 2e8 kPa x 0.01 m2.
+TEST(LoadSettlement, SiTipMovementsInMetres) {
+    ProjectInput project = pile(kSI, kFhwa, 300, 10, 0, {point(0, 2, 0), point(20, 2, 0)});
+    project.pile.modulus = 2e8;
+    project.constantArea = 0.01;
+    const LoadTransferInput input = linearSkin(11, 0.0, 200);
+    const LoadTransferCurves curves(project, input);
+    const std::vector<TzNode> nodes = curves.buildNodes();
+    const LoadSettlement r = computeLoadSettlement(project, curves, nodes, curves.qwCurve(0), 2);
+    ASSERT_FALSE(r.rigidityMissing);
+    ASSERT_EQ(r.levels.size(), 9u);
+    const double d = 0.3;
+    auto q = [](double ratio) { return double(float(ratio)); };
+    // level: the tip movement in inches, and the Q-w leg (movement, load) to (movement, load)
+    const struct {
+        double inches, w0, q0, w1, q1;
+    } legs[] = {
+        {0.0001, 0, 0, q(0.0005) * d, 12.5},
+        {0.001, 0, 0, q(0.0005) * d, 12.5},
+        {0.005, 0, 0, q(0.0005) * d, 12.5},
+        {0.01, q(0.0005) * d, 12.5, q(0.001) * d, 25},
+        {0.05, q(0.002) * d, 50, q(0.013) * d, 100},
+        {0.1, q(0.002) * d, 50, q(0.013) * d, 100},
+        {0.5, q(0.042) * d, 150, q(0.073) * d, q(0.9) * 200},
+        {1.0, q(0.073) * d, q(0.9) * 200, q(0.1) * d, 200},
+        {2.0, q(0.2) * d, 200, q(0.2) * d, 200},  // beyond 0.2 D = 0.06 m: the last load
+    };
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const double w = q(legs[i].inches) / q(39.37);
+        const double tip = legs[i].w1 == legs[i].w0
+                               ? legs[i].q1
+                               : legs[i].q0 + (legs[i].q1 - legs[i].q0) * (w - legs[i].w0) / (legs[i].w1 - legs[i].w0);
+        const SettlementLevel& l = r.levels[i];
+        EXPECT_DOUBLE_EQ(l.tipMovement, w);
+        EXPECT_NEAR(l.tipLoad, tip, tolerance(tip));
+        EXPECT_NEAR(l.topLoad, tip, tolerance(tip));
+        EXPECT_NEAR(l.topMovement, w + tip * 10 / 2e6, tolerance(w));
+    }
+    EXPECT_NEAR(r.levels[0].tipMovement, 2.5400050e-6, 1e-12);  // 0.0001 in
+    EXPECT_NEAR(r.levels[8].tipMovement, 0.050800102, 1e-9);     // 2 in
 }
 
 // 5 ft stick-up over the same 10 ft: three segments of 60 in, mids at 150, 90 and 30 in.
@@ -904,6 +1024,22 @@ TEST(VerificationReport, CurvesInRangeAndTheLineForTheOthers) {
     std::vector<std::string> section6 = curveBlock("            1         10      0.0000E+00");
     for (const std::string& l : curveBlock("            2         10      0.5000E+01")) section6.push_back(l);
     EXPECT_EQ(std::vector<std::string>(plot.begin() + 85, plot.end()), section6);
+}
+
+// The largest verification table, 100 depths (0, 0.1, ... 9.9 ft, all in the soil): the
+// plot file ends with the count 100 and 100 curves of a header and 10 points each.
+TEST(VerificationReport, OneHundredCurvesInThePlotFile) {
+    GeneralProject project;
+    project.tz = "1\r\n100";
+    for (int i = 0; i < 100; ++i) project.tz += "\r\n" + std::to_string(0.1 * i);
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, kStatusRan) << r.console;
+    ASSERT_EQ(r.loadTransfer.verification.size(), 100u);
+    const std::vector<std::string> plot = lines(r.plot);
+    ASSERT_EQ(plot.size(), 1u + 4 + 1 + 33 + 36 + 9 + 1 + 100 * 11);
+    EXPECT_EQ(std::stoi(plot[84]), 100);
+    EXPECT_EQ(plot[85], "            1         10      0.0000E+00");
+    EXPECT_EQ(plot[85 + 99 * 11], "          100         10      0.9900E+01");
 }
 
 // A not-a-number or an infinity as a formatted number would print it ("nan", "-inf", ...).

@@ -110,11 +110,12 @@ TEST(FhwaClosedPipe, SandSkinTipAndUltimate) {
     expectUnitFriction(r, {0.0, 0.016564658764375823, 0.033129317528751645, 0.04969397629312747,
                            0.06625863505750329, 0.08282329382187911});
 
-    // The same numbers with the decimals taken as written (3.1416, 0.58, 0.85, ...)
-    // lie well outside the tolerance, so a constant kept in double would show.
+    // The same numbers with the decimals taken as written (3.1416, 0.58, 0.85, ...) lie
+    // well outside the tolerance: the engine's figures are not those.
     const double skinWithDecimals = 0.6504921362461898, tipWithDecimals = 4.27059890625;
-    EXPECT_GT(std::abs(skinWithDecimals - 0.6504921036120865), 5 * tolerance(0.65));
-    EXPECT_GT(std::abs(tipWithDecimals - 4.270598944326132), 5 * tolerance(4.27));
+    ASSERT_TRUE(r.results[1].has_value());
+    EXPECT_GT(std::abs(r.results[1]->skin[5] - skinWithDecimals), 5 * tolerance(0.65));
+    EXPECT_GT(std::abs(r.results[1]->endBearing[5] - tipWithDecimals), 5 * tolerance(4.27));
 }
 
 // Near the ground the zone z - 1.5 D .. z + 1.5 D reaches above the ground, where the
@@ -127,7 +128,8 @@ TEST(FhwaClosedPipe, ZoneMeanNearTheGroundStillDividesByThreeDiameters) {
                         {1, 0.02601968414448346, slope * 6.25 / 6, 0.9157277975457608, 1},  // 0.88970811
                         {2, 0.10407873657793384, slope * 2, 1.8123183143083865, 1},  // fully below: A q(z)
                     });
-    EXPECT_NEAR(slope * 2.25 / 6, 0.32029492082445987, 1e-15);
+    ASSERT_TRUE(r.results[1].has_value());
+    EXPECT_NEAR(r.results[1]->endBearing[0], 0.32029492082445987, tolerance(0.32));  // the figure above
 }
 
 // Open pipe OD 12 in, ID 11 in. The first accumulation (no FHWA friction yet) finds
@@ -268,7 +270,14 @@ TEST(FhwaTension, ReducedSkinAndPileWeight) {
                         {3, 0.06223922202086679, 0.16170419257872282, 0.2239434145995896, 2},
                         {5, 0.17288672783574108, 0.26898513462013696, 0.44187186245587806, 2},
                     });
-    EXPECT_NEAR(0.17288672783574108, 0.7 * 0.2469810397653444, 1e-15);
+    // every point: 0.7 x the skin friction of the same pile in compression
+    Project compression = project;
+    compression.tension = "0 1";
+    const EngineRun c = run(compression);
+    ASSERT_TRUE(c.results[1].has_value());
+    ASSERT_EQ(c.results[1]->skin.size(), r.results[1]->skin.size());
+    for (size_t p = 0; p < c.results[1]->skin.size(); ++p)
+        EXPECT_NEAR(r.results[1]->skin[p], 0.7 * c.results[1]->skin[p], tolerance(c.results[1]->skin[p])) << p;
     EXPECT_NE(r.report.find("          PENETRATION   FRICTION        WEIGHT     CAPACITY\n"), std::string::npos);
     EXPECT_NE(r.report.find("\n              5.00           0.2           0.3*         0.4\n"), std::string::npos);
 }

@@ -13,8 +13,10 @@
 // - The unit friction at a penetration point is the bottom value of the segment
 //   above it (the top value of segment 1 at the ground); h = embedded length - the
 //   segment's top depth.
-// - Tip rules: the top entry of segment k uses segment k's qc, the bottom entry the qc
-//   of segment k + 1 (with a CPT profile: the profile at those depths).
+// - Tip rules: the unit end bearing of segment k takes segment k's own qc at both its
+//   ends (with a CPT profile: the profile at its top and bottom depths); the qc of
+//   segment k + 1 serves only the bearing on the wall of an open pile at the bottom
+//   entry of segment k.
 // Relative tolerance 1e-9.
 #include <gtest/gtest.h>
 
@@ -95,9 +97,10 @@ const CapacityResult& method(const EngineRun& r, int code) {
 }
 
 // Hand values at one penetration point (the increment is 1, so the index is the depth).
+// The ultimate capacity is checked as skin + tip.
 struct Point {
     size_t p;
-    double skin, tip, ultimate;
+    double skin, tip;
     int state;  // 0: not checked
 };
 
@@ -121,7 +124,7 @@ void expectMethod(const EngineRun& r, const Expected& e) {
         EXPECT_NEAR(m.penetration[x.p], double(x.p), 1e-12);
         EXPECT_NEAR(m.skin[x.p], x.skin, tolerance(x.skin));
         EXPECT_NEAR(m.endBearing[x.p], x.tip, tolerance(x.tip));
-        EXPECT_NEAR(m.ultimate[x.p], x.ultimate, tolerance(x.ultimate));
+        EXPECT_NEAR(m.ultimate[x.p], x.skin + x.tip, tolerance(x.skin + x.tip));
         if (x.state != 0) {
             ASSERT_LT(x.p, m.plugState.size());
             EXPECT_EQ(m.plugState[x.p], x.state);
@@ -144,9 +147,13 @@ void expectMethod(const EngineRun& r, const Expected& e) {
 //   ground sigma/pa is raised to 1e-7, so f(0) > 0.
 // - NGI: F_tip 1.6, F_load 1.3, z/L with the segment top: nothing at points 0 and 1;
 //   at N 1 the density is below the lower bound 0.200001.
-// Tip (closed, constant q in the zone 8.5-11.5 ft, A = 0.7853975 ft2): ICP and Fugro
-// (1 - 0.5 log10(12 x 25.4 / 36)) qc, no floor at 304.8 mm; UWA (0.15 + 0.45) qc; NGI
-// 0.8 qc / (1 + Dr^2) with Dr from the stress at each entry, averaged over the zone.
+// Tip (closed, A = 0.7853975 ft2): ICP and Fugro r qc with r = 1 - 0.5 log10(12 x
+// 25.4 / 36) = 0.53637, no floor at 304.8 mm; UWA (0.15 + 0.45) qc; NGI 0.8 qc / (1 +
+// Dr^2) with Dr from the stress at each entry, averaged over the zone. At 10 ft the zone
+// 8.5-11.5 ft holds N 20 alone. At 5 ft the zone 3.5-6.5 ft holds 0.5 ft of the N 1
+// sand (the segment 3-4 ft keeps its own qc 5.9270396 ksf at its bottom entry) and
+// 2.5 ft of N 20 (118.540797 ksf): ICP and Fugro A r (0.5 x 5.9270396 + 2.5 x
+// 118.540797) / 3 = 42.012525, UWA A 0.6 (...) / 3 = 47.016334.
 TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
     Project project;
     project.layers = {sandLayer("0.0", "4", "62.5", "30", "1", "0"), sandLayer("4", "20", "62.5", "35", "20", "0")};
@@ -155,23 +162,23 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
         {kNgiCode,
          {{0, 0.0}, {1, 0.0}, {4, 0.03212037226060532}, {7, 1.4942882333481682}, {8, 1.6651845950587787},
           {9, 1.8217678352147184}, {10, 1.9655261406528286}},
-         {{5, 1.9221881884382797, 45.578772798295425, 47.5009609867337, 1},
-          {10, 26.495792679411863, 53.86795556130469, 80.36374824071655, 1}}},
+         {{5, 1.9221881884382797, 40.30921644769059, 1},
+          {10, 26.495792679411863, 53.86795556130469, 1}}},
         {kIcpCode,
          {{0, 0.0}, {1, 0.033851529000770805}, {4, 0.045606976651818225}, {7, 0.8394927742930515},
           {8, 0.8580856403970119}, {9, 0.8749365692536002}, {10, 0.8903756891595854}},
-         {{5, 1.5992470787563877, 47.94003485005393, 49.53928192881031, 1},
-          {10, 14.563111023436104, 49.915871427388026, 64.47898245082413, 1}}},
+         {{5, 1.5992470787563877, 42.01252511805159, 1},
+          {10, 14.563111023436104, 49.915871427388026, 1}}},
         {kFugroCode,
          {{0, 0.0}, {1, 0.02648308543677633}, {4, 0.03912761187914497}, {7, 1.3316787763146327},
           {8, 1.7367765057849298}, {9, 2.5164232591356845}, {10, 2.3603073484936155}},
-         {{5, 1.8362763919497649, 47.94003485005393, 49.77631124200369, 1},
-          {10, 27.913359263960047, 49.915871427388026, 77.82923069134807, 1}}},
+         {{5, 1.8362763919497649, 42.01252511805159, 1},
+          {10, 27.913359263960047, 49.915871427388026, 1}}},
         {kUwaCode,
          {{0, 0.02601512513279551}, {1, 0.042278502718280576}, {4, 0.058516235768444086}, {7, 1.1020204839205188},
           {8, 1.2632923751067113}, {9, 1.5303832064812728}, {10, 1.5343300460752722}},
-         {{5, 2.101223860476271, 53.64982698632883, 55.75105084680511, 1},
-          {10, 21.282938549300017, 55.86099122220789, 77.14392977150791, 1}}},
+         {{5, 2.101223860476271, 47.01633427869165, 1},
+          {10, 21.282938549300017, 55.86099122220789, 1}}},
     };
     for (const Expected& e : expected) expectMethod(r, e);
 }
@@ -180,9 +187,10 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
 // so 100 + 10 (z - 2) ksf, 100 ksf above 2 ft) and an entered qc of 150000 psf in the
 // sand above 3 ft. Side friction at points 1 and 3 uses the entered 150 ksf, at 4 the
 // profile's 120 ksf, at 8 its 160 ksf. The tip rules at point 3 see 150 ksf down to
-// 3 ft and the profile below (segment 2-3 ends on the profile's 110 ksf): the ICP
-// closed tip there is A r (150 x 0.5 + 130 + 115 + 122.5 x 0.5) / 3 with r = 1 - 0.5
-// log10(8.4666667); at point 8 the zone lies in the linear part: A r 160 = 67.373759.
+// 3 ft (the segment 2-3 keeps its own entered 150 ksf at its bottom entry) and the
+// profile below: the ICP closed tip there is A r (150 x 0.5 + 150 + 115 + 122.5 x 0.5)
+// / 3 = 56.320252 with r = 1 - 0.5 log10(8.4666667); at point 8 the zone lies in the
+// linear part: A r 160 = 67.373759.
 TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
     Project project;
     project.pile = "0 0 12 0 29000000 8 0";
@@ -192,20 +200,20 @@ TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
     const std::vector<Expected> expected = {
         {kNgiCode,
          {{1, 0.0}, {3, 0.9571753199162785}, {4, 1.1202294783056828}, {8, 2.934796999356008}},
-         {{3, 3.0882838931081507, 44.023973341740174, 47.11225723484832, 1},
-          {8, 31.385239496713282, 62.320405220056365, 93.70564471676965, 1}}},
+         {{3, 3.0882838931081507, 45.42864313374423, 1},
+          {8, 31.385239496713282, 62.320405220056365, 1}}},
         {kIcpCode,
          {{1, 0.6238911897214956}, {3, 0.8049848620665468}, {4, 0.7291450209006402}, {8, 1.1396235064849198}},
-         {{3, 5.484378887065381, 53.51301177367449, 58.997390660739875, 1},
-          {8, 19.912129431295433, 67.37375908554428, 87.28588851683972, 1}}},
+         {{3, 5.484378887065381, 56.32025173557218, 1},
+          {8, 19.912129431295433, 67.37375908554428, 1}}},
         {kFugroCode,
          {{1, 0.8303763824998883}, {3, 1.1365169353415487}, {4, 1.0868658797178041}, {8, 3.1930754684831766}},
-         {{3, 7.439508657248936, 53.51301177367449, 60.95252043092343, 1},
-          {8, 38.67751810595201, 67.37375908554428, 106.0512771914963, 1}}},
+         {{3, 7.439508657248936, 56.32025173557218, 1},
+          {8, 38.67751810595201, 67.37375908554428, 1}}},
         {kUwaCode,
          {{1, 0.964278222021763}, {3, 1.1296878862701278}, {4, 1.0022351055002334}, {8, 2.060928829040673}},
-         {{3, 9.518625145038976, 59.88656103723684, 69.40518618227581, 1},
-          {8, 32.2134402035953, 75.39816209278344, 107.61160229637873, 1}}},
+         {{3, 9.518625145038976, 63.02815112443614, 1},
+          {8, 32.2134402035953, 75.39816209278344, 1}}},
     };
     for (const Expected& e : expected) expectMethod(r, e);
 }
@@ -216,6 +224,10 @@ TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
 // - point 5: Su = Sr, Kc = 2 x 2^0.42 x 24^-0.2, f = 0.8 Kc 40 tan 20 = 16.505779;
 // - point 10: h/R* = 4 taken as 8, Kc = (2 - 0.625) 2^0.42 8^-0.2, f = 0.8 Kc 80
 //   tan 23.7 = 34.098185.
+// The same rule at every point (h/R* = 4 (11 - p), sigma = 8 p) gives 0, 2.980549,
+// 6.088044, 9.349740, 12.803734, 16.505779, 17.033132, 20.778936, 25.153765, 30.688367,
+// 34.098185 kPa at 0 .. 10 m; skin(p) = 3.14159 x 0.5 m x the sum of (f(i-1) + f(i)) / 2
+// x 1 m: 62.007067 kN at 5 m, 248.86285 kN at 10 m.
 // NGI (closed, F_tip 1): psi = Su / sigma(bottom) = 5 / k in the upper clay, exactly 1
 // at point 5 (middle band, alpha 0.5, f = 20); point 1: psi 5, 0.5 / 5^0.3 x 40, the
 // same at the ground (top = bottom); point 8: psi 0.9375 with PI 22.
@@ -232,16 +244,16 @@ TEST(OffshoreClaySideFriction, ShaftRuleAndNgiStrengthRatio) {
     const std::vector<std::pair<size_t, double>> clayRule = {
         {0, 0.0}, {1, 2.9805490479886827}, {5, 16.505779074893034}, {6, 17.033131921400145},
         {8, 25.15376488662807}, {10, 34.09818498981859}};
-    const std::vector<Point> clayPoints = {{5, 62.00706694185951, 87.96452312817628, 149.9715900700358, 1},
-                                           {10, 248.86284862236624, 87.96452312817632, 336.82737175054257, 1}};
+    const std::vector<Point> clayPoints = {{5, 62.00706694185951, 87.96452312817628, 1},
+                                           {10, 248.86284862236624, 87.96452312817632, 1}};
     expectMethod(r, {kIcpCode, clayRule, clayPoints});
     expectMethod(r, {kFugroCode, clayRule, clayPoints});
     expectMethod(r, {kUwaCode, clayRule, clayPoints});
     expectMethod(r, {kNgiCode,
                      {{0, 12.340677017632022}, {1, 12.340677017632022}, {5, 20.0}, {6, 28.057453360043617},
                       {8, 31.40952817282559}, {10, 35.29035708002646}},
-                     {{5, 124.98421078798927, 88.35722208023071, 213.34143286821998, 1},
-                      {10, 360.8146871612165, 106.02866649627686, 466.84335365749337, 1}}});
+                     {{5, 124.98421078798927, 88.35722208023071, 1},
+                      {10, 360.8146871612165, 106.02866649627686, 1}}});
 }
 
 // The clay tip of ICP, Fugro and UWA by plug condition and drainage, on the pile above
@@ -333,6 +345,44 @@ TEST(NgiClay, StrengthRatioBandsAndTheOpenPileTipFactor) {
     }
 }
 
+// NGI low band inside the plug: S.I. open pipe OD 600 / ID 560 mm, 5 m, plug condition
+// 0, clay of 20 kN/m3 with Su 4, Sr 1 kPa, YSR 0.1, PI 30, no qc: psi = 4 / (20 k) =
+// 0.2 / k below 0.25 in every segment k (bottom at k m). The inside friction of the plug
+// is alpha-NC x Sr x F_tip,clay with alpha-NC = 0.32 x 20^0.3 = 0.78606595 and F_tip,clay
+// = 0.8 + 0.2 sqrt(psi) (0.88944273, 0.86324557, 0.85163979, 0.84472137, 0.84 for
+// k = 1 .. 5); the plug takes its top value over the segment: 3.14159 x 0.56 m x 1 m x
+// that per segment (1.2300267, 2.4238248, 3.6015730, 4.7697537, 5.9314051 kN summed).
+// The wall bears on qc = 2.8 x 100 x 0.1 = 28 kPa over 0.7853975 x (0.36 - 0.3136) m2
+// = 1.0203885 kN. Unplugged at 3 m: wall + 3.6015730; at 5 m: wall + 5.9314051 less the
+// plug friction of the top (5 - section length) = 1e-7 m of the pile (the section is the
+// whole pile, 5 - 1e-7 m). Both stay below the plugged tip 9 x 4 x 0.7853975 x 0.36 =
+// 10.178752 kN, so the plug friction governs (state 2).
+TEST(NgiClay, LowBandPlugFrictionTakesAlphaNcTimesTheRemoldedStrengthAndTheTipFactor) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 600 560 200000000 5 0";
+    project.layers = {clayLayer("0.0", "20", "20", "4", "1", "0.1", "30", "0")};
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0);
+    const double alphaNc = double(0.32f) * std::pow(20.0, double(0.3f));
+    std::vector<double> plug(6, 0.0);  // cumulative plug friction at 0 .. 5 m
+    for (size_t k = 1; k <= 5; ++k) {
+        const double psi = 0.2 / double(k);
+        const double fTip = double(0.8f) + double(0.2f) * std::sqrt(psi);
+        plug[k] = plug[k - 1] + double(3.14159f) * 0.56 * 1.0 * alphaNc * 1.0 * fTip;
+    }
+    const double wall = double(2.8f) * 100 * 0.1 * double(0.7853975f) * (0.36 - 0.56 * 0.56);
+    const double topSliver = 5 - (5 - double(1e-7f));
+    const double tip3 = wall + plug[3];
+    const double tip5 = wall + plug[5] - plug[1] * topSliver;
+    const CapacityResult& m = method(r, kNgiCode);
+    ASSERT_GT(m.endBearing.size(), 5u);
+    EXPECT_NEAR(m.endBearing[3], tip3, tolerance(tip3));
+    EXPECT_NEAR(m.endBearing[5], tip5, tolerance(tip5));
+    EXPECT_EQ(m.plugState[3], 2);
+    EXPECT_EQ(m.plugState[5], 2);
+}
+
 // Sand tips of ICP, Fugro and UWA in S.I. with an entered qc of 10000 kPa (sand 9
 // kN/m3, phi 32), 5 m piles, tip = A q with A = 0.7853975 (OD / 1000)^2:
 // - OD 36 mm: D ratio 1, ICP closed q = qc; UWA 0.6 qc;
@@ -414,16 +464,16 @@ TEST(OffshoreSandTension, OpenPipeNearTheTip) {
     const std::vector<Expected> expected = {
         {kNgiCode,
          {{1, 0.0}, {4, 38.110763630265104}, {5, 47.51908690540228}, {6, 55.83809748507701}},
-         {{6, 391.6287829710843, weight, 391.6287829710843 + weight, 0}}},
+         {{6, 391.6287829710843, weight, 0}}},
         {kIcpCode,
          {{1, 23.5101538732468}, {4, 36.69999518600366}, {5, 38.99437585446241}, {6, 40.04448215640844}},
-         {{6, 449.0697196243266, weight, 449.0697196243266 + weight, 0}}},
+         {{6, 449.0697196243266, weight, 0}}},
         {kFugroCode,
          {{1, 23.326609392332827}, {4, 51.76498862036295}, {5, 75.55273664076293}, {6, 106.07178201416349}},
-         {{6, 685.432284398893, weight, 685.432284398893 + weight, 0}}},
+         {{6, 685.432284398893, weight, 0}}},
         {kUwaCode,
          {{1, 33.85377353876379}, {4, 48.108612053332884}, {5, 58.720201797075205}, {6, 65.57618740603752}},
-         {{6, 675.9081854535164, weight, 675.9081854535164 + weight, 0}}},
+         {{6, 675.9081854535164, weight, 0}}},
     };
     for (const Expected& e : expected) expectMethod(r, e);
 }
@@ -444,31 +494,31 @@ TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
     };
     const std::vector<Case> cases = {
         {" 1 2\r\n  0.00E+00  5.00E+04\r\n  2.00E+01  2.50E+05\r\n",
-         {{kNgiCode, {}, {{2, 0.20282261170767113, 9.157196884061378, 9.360019495769048, 2},
-                          {6, 5.55980200926316, 19.86988453638725, 25.429686545650412, 2},
-                          {10, 20.516491144451134, 32.69587845074715, 53.21236959519828, 1}}},
-          {kIcpCode, {}, {{2, 0.9982665097973858, 9.704723528444354, 10.70299003824174, 2},
-                          {6, 5.874823940132995, 19.286183814986195, 25.16100775511919, 2},
-                          {10, 15.898786665478337, 31.581449571348873, 47.48023623682721, 1}}},
-          {kFugroCode, {}, {{2, 0.6221943002463134, 9.368571991311253, 9.990766291557566, 2},
-                            {6, 4.112218996075073, 17.792658803527708, 21.90487779960278, 2},
-                            {10, 17.659439028380476, 31.581449571348873, 49.240888599729345, 1}}},
-          {kUwaCode, {}, {{2, 1.7845306367271656, 10.43643900215573, 12.220969638882895, 2},
-                          {6, 8.386887333813755, 21.695632147724375, 30.082519481538128, 2},
-                          {10, 22.472796926448982, 38.85529637656912, 61.32809330301811, 1}}}}},
+         {{kNgiCode, {}, {{2, 0.20282261170767113, 9.157196884061378, 2},
+                          {6, 5.55980200926316, 19.86988453638725, 2},
+                          {10, 20.516491144451134, 32.69587845074715, 1}}},
+          {kIcpCode, {}, {{2, 0.9982665097973858, 9.704723528444354, 2},
+                          {6, 5.874823940132995, 19.286183814986195, 2},
+                          {10, 15.898786665478337, 31.581449571348873, 1}}},
+          {kFugroCode, {}, {{2, 0.6221943002463134, 9.368571991311253, 2},
+                            {6, 4.112218996075073, 17.792658803527708, 2},
+                            {10, 17.659439028380476, 31.581449571348873, 1}}},
+          {kUwaCode, {}, {{2, 1.7845306367271656, 10.43643900215573, 2},
+                          {6, 8.386887333813755, 21.695632147724375, 2},
+                          {10, 22.472796926448982, 38.85529637656912, 1}}}}},
         {" 1 0\r\n",
-         {{kNgiCode, {}, {{2, 0.32729907686688864, 15.4978141051443, 15.825113182011188, 2},
-                          {6, 7.035849160888731, 22.73664296940491, 29.772492130293642, 2},
-                          {10, 20.029495694040772, 30.356697183212606, 50.38619287725338, 1}}},
-          {kIcpCode, {}, {{2, 1.6851389851110707, 16.431614967482158, 18.11675395259323, 2},
-                          {6, 7.701580693927832, 22.0709426440968, 29.772523338024634, 2},
-                          {10, 16.71969763362145, 24.957935713694003, 41.67763334731545, 1}}},
-          {kFugroCode, {}, {{2, 1.1437166748812397, 15.95203890448403, 17.09575557936527, 2},
-                            {6, 5.57163711425681, 20.284285903445642, 25.85592301770245, 2},
-                            {10, 17.249177065310654, 24.957935713694003, 42.20711277900466, 1}}},
-          {kUwaCode, {}, {{2, 3.3211539447722984, 17.95268590594354, 21.273839850715838, 2},
-                          {6, 11.613246414229556, 25.806035786702886, 37.41928220093244, 2},
-                          {10, 24.201425952094695, 30.70625326782681, 54.907679219921505, 1}}}}},
+         {{kNgiCode, {}, {{2, 0.32729907686688864, 15.4978141051443, 2},
+                          {6, 7.035849160888731, 22.73664296940491, 2},
+                          {10, 20.029495694040772, 30.356697183212606, 1}}},
+          {kIcpCode, {}, {{2, 1.6851389851110707, 16.431614967482158, 2},
+                          {6, 7.701580693927832, 22.0709426440968, 2},
+                          {10, 16.71969763362145, 24.957935713694003, 1}}},
+          {kFugroCode, {}, {{2, 1.1437166748812397, 15.95203890448403, 2},
+                            {6, 5.57163711425681, 20.284285903445642, 2},
+                            {10, 17.249177065310654, 24.957935713694003, 1}}},
+          {kUwaCode, {}, {{2, 3.3211539447722984, 17.95268590594354, 2},
+                          {6, 11.613246414229556, 25.806035786702886, 2},
+                          {10, 24.201425952094695, 30.70625326782681, 1}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("CPT file ") + c.cpt);
@@ -477,6 +527,33 @@ TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
         project.layers = {sandLayer("0.0", "20", "62.5", "35", "20", "0")};
         const EngineRun r = run(project, c.cpt);
         for (const Expected& e : c.expected) expectMethod(r, e);
+    }
+}
+
+// The wall of an open pipe bears on the cone resistance of the segment that begins at
+// the depth: English open pipe OD 12 / ID 11.9 in, 6 ft, unplugged (plug condition 2:
+// no plug friction, the tip is the wall bearing alone, far below the plugged tip), sand
+// 62.5 pcf, N 1 to 4 ft and N 20 below, no qc and no CPT profile: qc = 2.8 x 2.1168 x
+// N. Wall area 0.7853975 x (144 - 11.9^2) / 144 ft2. At 3 ft the wall takes the N 1 of the segment 3-4 ft, at 4 ft
+// (the bottom entry of the segment 3-4 ft) the N 20 of the segment 4-5 ft, for every
+// offshore method alike.
+TEST(OffshoreOpenPipe, WallTakesTheConeOfTheSegmentBelowAtItsBottom) {
+    Project project;
+    project.pile = "0 0 12 11.9 29000000 6 0";
+    project.clayAndPlug = "0 2";
+    project.layers = {sandLayer("0.0", "4", "62.5", "30", "1", "0"), sandLayer("4", "20", "62.5", "35", "20", "0")};
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0);
+    const double qcPerBlow = double(2.8f) * double(2.1168f);
+    const double wallArea = double(0.7853975f) * (144 - 11.9 * 11.9) / 144;
+    for (int code : {kNgiCode, kIcpCode, kFugroCode, kUwaCode}) {
+        SCOPED_TRACE("method code " + std::to_string(code));
+        const CapacityResult& m = method(r, code);
+        ASSERT_GT(m.endBearing.size(), 4u);
+        EXPECT_NEAR(m.endBearing[3], qcPerBlow * 1 * wallArea, tolerance(0.08));
+        EXPECT_NEAR(m.endBearing[4], qcPerBlow * 20 * wallArea, tolerance(1.5));
+        EXPECT_EQ(m.plugState[3], 2);
+        EXPECT_EQ(m.plugState[4], 2);
     }
 }
 
@@ -489,9 +566,11 @@ TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
 // - Four clay segments have a negative PI: four message lines before each of the
 //   ICP/MTD, Fugro and UWA tables, none for NGI.
 // - ICP/MTD rows: clay friction with delta 34 (PI beyond the low end of the table);
-//   tip: clay 0.8 x 20 ksf, sand (1 - 0.5 log10 8.4666667) x 80 ksf, A = 0.7853975 ft2:
-//   0 ft: 6.2831803 (zone from the ground to 1.5 ft over 3 ft), 2 ft: 14.137156, 4 ft:
-//   0.941216 + 29.409800, 6 ft: 3.700598 + 33.686880.
+//   tip: clay 0.8 x 20 ksf, sand r x 80 ksf with r = 1 - 0.5 log10 8.4666667, A =
+//   0.7853975 ft2, each segment on its own qc (the clay segment 3-4 ft keeps 0.8 x 20
+//   at its bottom entry): 0 ft: A 16 x 1.5 / 3 = 6.2831803 (zone from the ground to
+//   1.5 ft over 3 ft), 2 ft: A 16 = 12.566361, 4 ft: A (16 x 1.5 + r 80 x 1.5) / 3 =
+//   23.126620 (skin 0.941216), 6 ft: A r 80 = 33.686880 (skin 3.700598).
 Project reportProject(int offshore) {
     Project project;
     project.printInterval = 2;
@@ -530,7 +609,7 @@ TEST(OffshoreReport, ConeTableMessagesAndTableOrder) {
     const std::string echo =
         "            20.00    1.000       1.000\n"
         "\n\n" +
-        std::string(63, ' ') +
+        std::string(53, ' ') +  // the whole line: 53 blanks
         "\n\n"
         "                  PLASTIC    YIELD      Qc                             \n"
         "                   INDEX    STRESS     FROM                            \n"
@@ -568,16 +647,16 @@ TEST(OffshoreReport, ConeTableMessagesAndTableOrder) {
                                  "          PENETRATION   FRICTION       BEARING     CAPACITY\n"
                                  "              FT.          KIP           KIP          KIP\n"
                                  "              0.00           0.0           6.3          6.3\n"
-                                 "              2.00           0.2          14.1         14.4\n"
-                                 "              4.00           0.9          29.4         30.4\n"
+                                 "              2.00           0.2          12.6         12.8\n"
+                                 "              4.00           0.9          23.1         24.1\n"
                                  "              6.00           3.7          33.7         37.4\n";
     EXPECT_NE(r.report.find(icpTable), std::string::npos);
     expectMethod(r, {kIcpCode,
                      {},
-                     {{0, 0.0, 6.283180330443088, 6.283180330443088, 1},
-                      {2, 0.2256643097253801, 14.137155743496947, 14.362820053222327, 1},
-                      {4, 0.9412163481870377, 29.40980043227225, 30.351016780459286, 1},
-                      {6, 3.700597799776185, 33.68687954277215, 37.38747734254833, 1}}});
+                     {{0, 0.0, 6.283180330443088, 1},
+                      {2, 0.2256643097253801, 12.566360660886176, 1},
+                      {4, 0.9412163481870377, 23.126620101829158, 1},
+                      {6, 3.700597799776185, 33.68687954277215, 1}}});
 
     EXPECT_EQ(numbersOfFirstLine(r.plot), (std::vector<double>{5, 4, 1, 4}));
 }

@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "methods/api.h"
+#include "methods/usace.h"
+#include "methods/revised_lambda.h"
 #include "support/engine_run.h"
 
 namespace vantu {
@@ -259,6 +262,65 @@ TEST(UsaceSand, CriticalDepthOptionsAndWallFriction) {
     }
 }
 
+// S.I., option 0: closed pipe OD 500 mm (D = 0.5 m), 9 m, sand K 1, 10 kN/m3, phi 30
+// (loose): the side limit lies at 10 D = 5 m (50 kPa), the tip's critical depth at
+// 10 D + 1 = 6 m. Unit friction 10 z tan 22.5 down to 5 m, then 50 tan 22.5. The tip
+// limit is the limited bottom stress of the first loose segment whose top reaches 6 m
+// (the segment 6-7 m): 50 kPa, so q = 23 x 50 = 1150 kPa from 6 m on; at 8 m the zone
+// 7.25-8.75 m lies there: tip = 1150 x 0.7853975 x 0.25 m2. (With the diameter left in
+// millimetres both depths would lie far below the pile: 70 tan 22.5 at 7 m and 23 x 80
+// kPa at the tip.)
+TEST(UsaceSand, DensityCriticalDepthInSI) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 500 0 200000000 9 0";
+    project.options = "0 1 1 0 2 0 0";
+    project.flags = "0 1 0 0 0 0 0 0 0 ";
+    project.bottom = "14 0";
+    project.add(layer(sand(0, 1, 10, 30, 20), 0, 14));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    ASSERT_TRUE(r.results[kUsace].has_value());
+    const CapacityResult& m = *r.results[kUsace];
+    const double tan22_5 = 0.41421340384585903;  // tan(0.75 x 30 / 57.2958)
+    for (size_t p = 0; p <= 9; ++p) {
+        const double f = 10 * std::min(double(p), 5.0) * tan22_5;
+        EXPECT_NEAR(m.unitFriction[p], f, tolerance(f)) << "point " << p;
+    }
+    const double tip = 23 * 50 * kQuarterPi * 0.25;
+    EXPECT_NEAR(m.endBearing[8], tip, tolerance(tip));
+    EXPECT_NEAR(m.endBearing[9], tip, tolerance(tip));
+}
+
+// The wall friction angle by pile type, sand K 1, 62.5 pcf, phi 32, a user critical
+// depth far below the pile (no limit): unit friction at 2 ft = 0.125 tan(delta) with
+// delta 0.75 phi (steel pipe, tapers and monotube: 24), 0.9 phi (timber: 28.8), 0.95 phi
+// (precast concrete: 30.4), 0.875 phi (H-pile: 28).
+TEST(UsaceSand, WallFrictionAngleOfEveryPileType) {
+    auto s = [](double x) { return double(float(x)); };  // the factors in single precision
+    const struct {
+        int type;
+        double delta;
+    } cases[] = {{1, s(0.75) * 32}, {2, s(0.9) * 32},  {3, s(0.95) * 32}, {4, s(0.75) * 32},
+                 {5, s(0.75) * 32}, {6, (s(0.75) * 32 + 32) / 2}, {7, s(0.75) * 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pile type " + std::to_string(c.type));
+        Project project;
+        project.pile = "0 0 12 0 29000000 4 0";
+        project.options = "0 1 " + std::to_string(c.type) + " 0 2 0 0";
+        project.flags = "0 1 0 0 0 0 0 0 0 ";
+        project.critical = "2 100";
+        project.add(layer(sand(0, 1, 62.5, 32, 20), 0, 12));
+        const EngineRun r = run(project);
+        ASSERT_EQ(r.status, 0) << r.console;
+        ASSERT_TRUE(r.results[kUsace].has_value());
+        const double f = 0.125 * std::tan(c.delta / 57.295799255371094);
+        EXPECT_NEAR(r.results[kUsace]->unitFriction[2], f, tolerance(f));
+    }
+    // any other code: phi - 5
+    EXPECT_NEAR(usace::wallFrictionAngle(8, 32), 27, 1e-12);
+}
+
 // ---------------------------------------------------------------------------------
 // API RP-2A
 
@@ -325,6 +387,73 @@ TEST(ApiSand, LimitTablesAndRawIncrements) {
     EXPECT_NEAR(r.segments[6].maxFriction, 1.0, 1e-12);
 }
 
+// The limit tables by friction angle, linear within each band and held beyond 20 and
+// 40 degrees: sand friction 1.0, 1.4, 1.7, 2.0, 2.4 ksf or 47.8, 67.0, 81.3, 95.5,
+// 114.8 kPa (1.7 ksf is 81.4 kPa; the S.I. row must not lie above the English one);
+// end bearing 40, 60, 100, 200, 250 ksf or 1900, 2900, 4800, 9600, 12000 kPa. The
+// entries are single-precision numbers, the midpoints their means.
+TEST(ApiLimitTables, FiveAnglesInBothUnitSystems) {
+    auto s = [](double x) { return double(float(x)); };
+    const struct {
+        double phi;
+        double frictionKsf, frictionKpa, bearingKsf, bearingKpa;
+    } cases[] = {
+        {10, s(1.0), s(47.8), 40, 1900},
+        {20, s(1.0), s(47.8), 40, 1900},
+        {22.5, (s(1.0) + s(1.4)) / 2, (s(47.8) + s(67.0)) / 2, 50, 2400},
+        {25, s(1.4), s(67.0), 60, 2900},
+        {27.5, (s(1.4) + s(1.7)) / 2, (s(67.0) + s(81.3)) / 2, 80, 3850},
+        {30, s(1.7), s(81.3), 100, 4800},
+        {32.5, (s(1.7) + s(2.0)) / 2, (s(81.3) + s(95.5)) / 2, 150, 7200},
+        {35, s(2.0), s(95.5), 200, 9600},
+        {37.5, (s(2.0) + s(2.4)) / 2, (s(95.5) + s(114.8)) / 2, 225, 10800},
+        {40, s(2.4), s(114.8), 250, 12000},
+        {45, s(2.4), s(114.8), 250, 12000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("phi " + number(c.phi));
+        EXPECT_NEAR(api::frictionLimit(true, c.phi), c.frictionKsf, 1e-12);
+        EXPECT_NEAR(api::frictionLimit(false, c.phi), c.frictionKpa, 1e-9);
+        EXPECT_NEAR(api::bearingLimit(true, c.phi), c.bearingKsf, 1e-9);
+        EXPECT_NEAR(api::bearingLimit(false, c.phi), c.bearingKpa, 1e-9);
+        // the S.I. friction limit never lies above the English one in kPa (the tables are
+        // rounded down to 0.1 kPa)
+        EXPECT_LE(api::frictionLimit(false, c.phi), api::frictionLimit(true, c.phi) * 47.88 + 0.05);
+    }
+}
+
+// S.I. run: closed pipe OD 300 mm, 4 m, sand K 2, 40 kN/m3, phi 30, maximum unit
+// friction 9999 kPa (the value that calls for the table): the limit is 81.3 kPa. Raw
+// unit friction f(z) = 2 x 40 z x tan 25 = 37.30 z kPa at the points. Increments x
+// perimeter 3.14159 x 0.3 m: (0 + f1) / 2, (f1 + f2) / 2, then (f2 + f3) / 2 = 93.3
+// and (f3 + f4) / 2 exceed the limit increment 81.3: 81.3 each. The unit friction kept
+// for a point is the smaller of its value and 81.3.
+TEST(ApiSand, SiFrictionLimitFromTheTable) {
+    Project project;
+    project.units = 2;
+    project.pile = "0 0 300 0 200000000 4 0";
+    project.options = "0 1 1 0 4 0 0";
+    project.flags = "0 0 0 1 0 0 0 0 0 ";
+    project.bottom = "8 0";
+    Point p = sand(0, 2, 40, 30, 20);
+    p.maxFriction = 9999;
+    project.add(layer(p, 0, 8));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    const double limit = double(81.3f);
+    const double f1 = 2 * 40 * std::tan(25 / 57.295799255371094);
+    const double perimeter = kPi * 0.3;
+    const double skin[] = {0, f1 / 2 * perimeter, (f1 / 2 + (f1 + 2 * f1) / 2) * perimeter,
+                           (f1 / 2 + 1.5 * f1 + limit) * perimeter, (f1 / 2 + 1.5 * f1 + 2 * limit) * perimeter};
+    ASSERT_TRUE(r.results[kApi].has_value());
+    const CapacityResult& m = *r.results[kApi];
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(m.skin[i], skin[i], tolerance(skin[i])) << "point " << i;
+        EXPECT_NEAR(m.unitFriction[i], std::min(f1 * double(i), limit), 1e-9) << "point " << i;
+    }
+    EXPECT_NEAR(r.segments[0].maxFriction, limit, 1e-12);
+}
+
 // ---------------------------------------------------------------------------------
 // Revised Lambda
 
@@ -353,10 +482,15 @@ TEST(RevisedLambda, RatioAtTheConstantTakesTheSecondPair) {
 
 // English, closed pipe OD 12 in, a very soft pile (E 1000 psi), zero-friction length
 // 2 ft, clay 0-4 ft Su 1 ksf over sand 4-10 ft (K 1, phi 30, Nq 20), 62.5 pcf.
-// At 1 and 2 ft c-m = 0 (X = 0 inside the zero-friction length), Pi = 0 and lambda is
-// the lower bound 0.14: Q = sigma-m x 0.14 x 3.14159 x L. At 3 ft c-m = 1/3, Pi = 4 L2
-// c-m 1000 / (E x 12 x 0.1) = 10, lambda 0.15832; from 4 ft Pi > 26 and lambda is held
-// at 0.14. The unit friction is the increment of Q over the perimeter.
+// At 1 and 2 ft c-m = 0 (X = 0 inside the zero-friction length), so Pi = 0 and lambda
+// = 0: no friction there. At 3 ft c-m = 1/3, sigma-m = 0.09375, Pi = pi 12 L2 c-m 1000
+// / (E x pi/4 x 144 x 0.1) = L2 c-m / 0.1f / 3 = 9.9999999 (0.1 in single precision),
+// lambda = 0.232 - 0.032 ln(Pi) = 0.15831727, Q = (0.09375 + 2/3) x 0.15831727 x
+// 3.14159 x 3 = 1.1346207. From 4 ft Pi > 26 and lambda is held at 0.14: Q(4) = (0.125
+// + 1) x 0.14 x 3.14159 x 4 = 1.9792018; X of the sand segments 4-5 and 5-6 ft is the
+// mean stress (0.28125, 0.34375 ksf) x tan 30, so c-m(5) = 0.43247594, c-m(6) =
+// 0.39347396 and Q(5) = 2.2457384, Q(6) = 2.5715054. The unit friction is the increment
+// of Q over the perimeter: 0 at the first three points, then 1.1346207 / 3.14159.
 // Tip: clay 9 ksf, sand 20 x 0.0625 z (below the 100 ksf of phi 30).
 TEST(RevisedLambda, ZeroFrictionLengthAndLowerBound) {
     Project project;
@@ -369,14 +503,73 @@ TEST(RevisedLambda, ZeroFrictionLengthAndLowerBound) {
     const EngineRun r = run(project);
     expectPoints(r, kLambda,
                  {
-                     {1, 0.013744456826552565, 5.8904814720153809, 5.9042259288419334},  // tip 7.5 A
+                     {1, 0, 5.8904814720153809, 5.8904814720153809},  // tip 7.5 A
                      {3, 1.1346206646889785, 6.5858855346838627, 7.7205061993728412},
                      {4, 1.9792017830235693, 5.8659377992153168, 7.8451395822388861},
                      {6, 2.5715054212504382, 5.8904814720153809, 8.46198689326582},     // 7.5 A
                  });
     expectUnitFriction(r, kLambda,
-                       {0, 0.0043750000186264515, 0.013125000055879354, 0.34366126601194147, 0.26883873659576174,
-                        0.0848413151162893, 0.10369494069768695});
+                       {0, 0, 0, 0.3611612660864473, 0.26883873659576174, 0.0848413151162893, 0.10369494069768695});
+}
+
+// The segment bottoms are sums of increments: with 0.1 ft the bottom of segment 11 is
+// 1.0999999999999999 while the penetration 11 x 0.1 is 1.1000000000000001. Clay of
+// 120 pcf with Su 0.05 ksf below a zero-friction length of 1.1 ft, closed pipe OD 12
+// in, E 1000 psi, 1.5 ft. At 1.1 ft the depth lies within 1e-6 of the segment bottom
+// and is taken there: c-m = 0, Pi = 0, lambda = 0, no friction (a sliver of 2e-16 ft
+// of the next segment would give Pi near 4e-17, lambda 0.78 and Q(1.1) = 0.178 kips,
+// which the unit-friction rule then carries on to a total of 0.376 kips at 1.5 ft).
+// Below: sigma-m = 0.06 L, c-m = 0.05 (L - 1.1) / L, Pi = pi 12 L2 c-m 1000 / (1000 x
+// pi/4 x 144 x 0.1f) = 0.05 (L - 1.1) L / (3 x 0.1f): 0.02, 0.043333, 0.07, 0.1 at
+// 1.2 .. 1.5 ft; c-m / sigma-m is below 0.4, so lambda = 0.178 - 0.016 ln(Pi) (0.2406,
+// 0.2282, 0.2205, 0.2148), and Q = (sigma-m + 2 c-m) lambda 3.14159 L = (0.06 L2 + 0.1
+// (L - 1.1)) lambda 3.14159. The unit friction is the increment of Q over 3.14159 x 0.1.
+TEST(RevisedLambda, ADepthWithinAMillionthOfASegmentBottomIsTakenThere) {
+    Project project;
+    project.pile = "0 0 12 0 1000 1.5 0";
+    project.options = "1.1 0.1 1 0 3 0 0";
+    project.flags = "0 0 1 0 0 0 0 0 0 ";
+    project.bottom = "5 0";
+    project.add(layer(clay(0, 120, 50), 0, 5));
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0) << r.console;
+    ASSERT_TRUE(r.results[kLambda].has_value());
+    const CapacityResult& m = *r.results[kLambda];
+    ASSERT_EQ(m.skin.size(), 16u);
+    ASSERT_GT(m.penetration[11], r.segments[10].bottom);  // the sliver is there
+    auto single = [](double x) { return double(float(x)); };
+    std::vector<double> q(16, 0.0);
+    for (size_t p = 12; p < 16; ++p) {
+        const double L = 0.1 * double(p);
+        const double stiffness = 0.05 * (L - 1.1) * L / (3 * single(0.1));
+        const double lambda = single(0.178) - single(0.016) * std::log(stiffness);
+        q[p] = (0.06 * L * L + 0.1 * (L - 1.1)) * lambda * kPi;
+    }
+    for (size_t p = 0; p < 16; ++p) {
+        SCOPED_TRACE("point " + std::to_string(p));
+        EXPECT_NEAR(m.skin[p], q[p], tolerance(q[p]));
+        const double f = p < 12 ? 0.0 : (q[p] - q[p - 1]) / kPi / 0.1;
+        EXPECT_NEAR(m.unitFriction[p], f, tolerance(f));
+    }
+}
+
+// lambda: 0 for a stiffness parameter of exactly 0; otherwise 0.178 - 0.016 ln(Pi) below
+// the ratio 0.4, 0.232 - 0.032 ln(Pi) from it on, and at least 0.14.
+TEST(RevisedLambda, LambdaFactorBranches) {
+    const struct {
+        double stiffness, ratio, lambda;
+    } cases[] = {
+        {0, 0.1, 0},
+        {0, 1.0, 0},
+        {1e-14, 0.1, 0.17800000309944153 + 0.01600000075995922 * 32.236191301916641},  // ln(1e14)
+        {10, 0.5, 0.23199999332427979 - 0.03200000151991844 * 2.302585092994046},
+        {10, 0.39, 0.17800000309944153 - 0.01600000075995922 * 2.302585092994046},
+        {1e6, 0.1, 0.14000000059604645},  // 0.178 - 0.016 x 13.8 is below the minimum
+        {-1, 0.1, 0.14000000059604645},   // cannot be evaluated: the minimum
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(lambda::lambdaFactor(c.stiffness, c.ratio), c.lambda, 1e-15)
+            << "Pi " << c.stiffness << ", ratio " << c.ratio;
 }
 
 // ---------------------------------------------------------------------------------

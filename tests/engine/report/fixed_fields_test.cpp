@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{'E', 0.125, 9, 2, " 0.13E+00"}, RealCase{'E', 45.0, 16, 4, "      0.4500E+02"},
         // three-digit exponents drop the letter; wider ones cannot be written
         RealCase{'E', 1.5e120, 10, 3, " 0.150+121"}, RealCase{'E', 1e-300, 10, 3, " 0.100-299"},
+        // exponents 99 and 100 either side: 0.123E+99 is 1.23e98
+        RealCase{'E', 1.23e98, 10, 3, " 0.123E+99"}, RealCase{'E', 1.23e99, 10, 3, " 0.123+100"},
+        RealCase{'E', -1.23e98, 10, 3, "-0.123E+99"}, RealCase{'E', -1.23e99, 10, 3, "-0.123+100"},
+        RealCase{'E', 1.23e-100, 10, 3, " 0.123E-99"}, RealCase{'E', 1.23e-101, 10, 3, " 0.123-100"},
+        // the rounding carry lifts the exponent from 99 to 100
+        RealCase{'E', 9.9996e98, 10, 3, " 0.100+100"}, RealCase{'E', 9.9949e98, 10, 3, " 0.999E+99"},
         RealCase{'E', 123.0, 7, 3, "*******"}));
 
 TEST(Fields, NonFiniteValuesAreVisible) {

@@ -26,30 +26,52 @@ struct ReportCase {
     int status;
 };
 
+EngineRun runFixture(const TempDir& dir, const char* name) {
+    writeProject(dir, name, fixture(std::string(name) + ".vt6d"), fixture(std::string(name) + ".cpt"));
+    return runProject(dir, name);
+}
+
+std::string expectedReport(const TempDir& dir, const char* name) {
+    return replaceAll(fixture(std::string(name) + ".expected.vt6o"), "@DIR@", dir.path().string());
+}
+
+// Whole reports written by hand: the two stops and a complete run of the general method
+// (echo, banner, capacity table, t-z and Q-w curves, load-settlement table).
 class HandWrittenReports : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(HandWrittenReports, MatchByteForByte) {
     const ReportCase& c = GetParam();
     TempDir dir;
-    writeProject(dir, c.name, fixture(std::string(c.name) + ".vt6d"), fixture(std::string(c.name) + ".cpt"));
-    const EngineRun run = runProject(dir, c.name);
+    const EngineRun run = runFixture(dir, c.name);
     EXPECT_EQ(run.status, c.status);
-    const std::string expected = replaceAll(fixture(std::string(c.name) + ".expected.vt6o"), "@DIR@", dir.path().string());
-    if (c.status == kStatusStopped) {
-        EXPECT_EQ(run.report, expected);
-    } else {
-        // the capacity tables follow the banner
-        EXPECT_EQ(run.report.substr(0, expected.size()), expected);
-    }
+    EXPECT_EQ(run.report, expectedReport(dir, c.name));
     if (c.status == kStatusStopped) {
         EXPECT_EQ(run.plot, "");  // a stopped run leaves the plot file empty
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HandWrittenReports,
-                         ::testing::Values(ReportCase{"echo_english", kStatusRan}, ReportCase{"echo_si", kStatusRan},
+                         ::testing::Values(ReportCase{"general_full", kStatusRan},
                                            ReportCase{"stop_shallow", kStatusStopped},
                                            ReportCase{"stop_segments", kStatusStopped}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The header, input echo and results banner of two richer projects, written by hand;
+// their capacity tables, which follow the banner, are checked by the method tests.
+class HandWrittenEchoes : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(HandWrittenEchoes, HeaderEchoAndBannerMatchByteForByte) {
+    const ReportCase& c = GetParam();
+    TempDir dir;
+    const EngineRun run = runFixture(dir, c.name);
+    EXPECT_EQ(run.status, c.status);
+    const std::string expected = expectedReport(dir, c.name);
+    EXPECT_EQ(run.report.substr(0, expected.size()), expected);
+    EXPECT_EQ(run.report.substr(expected.size(), 3), "\n\n\n");  // the first table follows
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HandWrittenEchoes,
+                         ::testing::Values(ReportCase{"echo_english", kStatusRan}, ReportCase{"echo_si", kStatusRan}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 EngineRun runMinimal(const MinimalProject& m) {
@@ -70,6 +92,44 @@ TEST(DepthCheck, ProfileBottomExactlyAtTheRequiredDepthRuns) {
     EXPECT_NE(stopped.report.find("DEEPEST SOIL PROFILE   31.99 FT.\n"), std::string::npos);
     EXPECT_NE(stopped.report.find("TWO TIMES THE PILE DIAMETER      32.00 FT.\n"), std::string::npos);
     EXPECT_EQ(stopped.report.find("INPUT INFORMATION"), std::string::npos);
+}
+
+// The enhanced end-section lines of a pipe pile follow the derived section length: they
+// are printed whenever it is not the embedded length. Without a section given the whole
+// pile is the section: TL - 1e-7 (printed as TL) with the pile's inside diameter.
+TEST(InputEcho, EnhancedEndSectionLinesFollowTheDerivedLength) {
+    struct Case {
+        const char* what;
+        const char* pile;        // record 5 (OD 12 in, ID 11 in, TL 30 ft, stick-up)
+        const char* endSection;  // record 6
+        const char* length;      // the printed lines; nullptr: not printed
+        const char* diameter;
+    };
+    const Case cases[] = {
+        {"none given, no stick-up: 30 - 1e-7 is not 30", "0 0 12 11 29000000 30 0", "0 0", "     30.00", "     11.00"},
+        {"none given, 2 ft stick-up", "0 0 12 11 29000000 30 2", "0 0", "     30.00", "     11.00"},
+        {"a closed 5 ft section", "0 0 12 11 29000000 30 0", "5 0", "      5.00", "      0.00"},
+        {"a section of exactly the embedded length", "0 0 12 11 29000000 30 2", "28 10", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MinimalProject m;
+        m.lines[MinimalProject::kPile] = c.pile;
+        m.lines[MinimalProject::kEndSection] = c.endSection;
+        const EngineRun run = runMinimal(m);
+        ASSERT_EQ(run.status, kStatusRan) << run.console;
+        const std::string before =
+            "          - INCREMENT OF PILE LENGTH\n"
+            "            USED IN COMPUTATION       =      1.00 FT.\n";
+        const std::string after = "\n\n          PLUGGED/UNPLUGGED CONDITIONS : \n";
+        std::string lines;
+        if (c.length) {
+            lines = std::string("          - LENGTH OF ENHANCED \n") + "            END SECTION               =" +
+                    c.length + " FT.\n" + "          - INTERNAL DIAMETER OF \n" +
+                    "            ENHANCED END SECTION      =" + c.diameter + " IN.\n";
+        }
+        EXPECT_NE(run.report.find(before + lines + after), std::string::npos) << run.report.substr(0, 3000);
+    }
 }
 
 TEST(DepthCheck, ShallowSoilPointsOnlyWarnOnTheConsole) {
@@ -102,7 +162,8 @@ TEST(SegmentLimit, FiveHundredSegmentsRunAndFiveHundredOneStop) {
     const EngineRun stopped = runMinimal(m);
     EXPECT_EQ(stopped.status, kStatusStopped);
     const std::string message = "\n\n YOUR NUMBERS OF SEGMENT  501 IS LARGER THAN\n";
-    EXPECT_NE(stopped.report.find("* COMPUTATION RESULT *\n          **********************\n" + message),
+    // the banner begins in column 1
+    EXPECT_NE(stopped.report.find("\n1\n**********************\n* COMPUTATION RESULT *\n**********************\n" + message),
               std::string::npos);
     EXPECT_NE(stopped.console.find(message), std::string::npos);
     EXPECT_EQ(stopped.plot, "");

@@ -46,6 +46,7 @@ TEST(EntryField, IntegerOnly) {
     EntryField f;
     f.setIntegerOnly(true);
     EXPECT_EQ(enter(f, "2.5").message, "Entry must be an integer.");
+    EXPECT_EQ(enter(f, "2.0000001").message, "Entry must be an integer.");
     EXPECT_EQ(enter(f, "2+").message, "Entry must be a valid integer.");
     EXPECT_TRUE(enter(f, "7").valid);
     EXPECT_EQ(f.maxVal(), 2147483647.0L);  // bounds kept within 32 bits

@@ -185,6 +185,10 @@ TEST(GridTable, EntryRulesAndTheirMessages) {
     const Case cases[] = {
         {1, "2.5", "Entry must be an integer."},
         {1, "-2.5", "Entry must be an integer."},
+        // a fraction of 1e-7 is far more than the 1e-10 that rounding forgives
+        {1, "2.0000001", "Entry must be an integer."},
+        {1, "1.9999999", "Entry must be an integer."},
+        {0, "1.0000001", "Value must be an integer."},
         {1, "150", "Entry must be between 0 and 100."},
         {0, "1.5", "Value must be an integer."},
         {2, "abc", "abc is not a valid number."},

@@ -287,6 +287,24 @@ TEST_F(ResultLoaderTest, PerimeterIsKeptWhenEnteredAndSetInTheProjectsLengthUnit
     }
 }
 
+// The largest file the engine writes: 500 printed rows, 500 t-z curves and 100
+// verification curves, all read.
+TEST_F(ResultLoaderTest, CountsAtTheEnginesCapacityAreRead) {
+    test::setUpHandProject(project);
+    project.PrintExtraTz = 1;
+    PlotShape shape;
+    shape.curves = 2;
+    shape.rows = 500;
+    shape.tzCurves = 500;
+    shape.extraTzCurves = 100;
+    ASSERT_TRUE(load(syntheticPlotFile(shape)));
+    EXPECT_EQ(project.ResultPointCount, 500);
+    EXPECT_EQ(graphs.pltTZcurves.curveCount(), 500);
+    ASSERT_EQ(graphs.PltExtraTZ.curveCount(), 100);
+    // curve 100 (c = 99): t = 99 + p / 10 at z = p / 100
+    expectPoint(graphs.PltExtraTZ, 99, 9, 0.09L, 99.9L);
+}
+
 // ---- failures: nothing changes ----
 
 class ResultLoaderFailureTest : public ResultLoaderTest {
@@ -356,6 +374,7 @@ TEST_F(ResultLoaderFailureTest, FilesThatDoNotFitTheProjectAreRefused) {
         {"load-transfer method 10", syntheticPlotFile({2, 3, 1, 10, 1, -1})},
         {"negative row count", "     2    -3     1     4\n"},
         {"more rows than the engine prints", syntheticPlotFile({2, 501, 1, 4, 1, -1})},
+        {"more t-z curves than the engine writes", syntheticPlotFile({2, 3, 1, 4, 501, -1})},
         {"a t-z curve of 9 points", [] {
              std::string f = handPlotFile(false);
              f.replace(f.find("         10      0.4500E+01"), 11, "          9");
@@ -373,6 +392,15 @@ TEST_F(ResultLoaderFailureTest, FilesThatDoNotFitTheProjectAreRefused) {
         expectRunErrorShown();
         expectUnchanged();
     }
+}
+
+TEST_F(ResultLoaderFailureTest, OneVerificationCurveMoreThanTheEngineWritesIsRefused) {
+    loadPrevious();
+    project.PrintExtraTz = 1;
+    EXPECT_FALSE(load(syntheticPlotFile({2, 3, 1, 4, 1, 101}), true));
+    expectRunErrorShown();
+    expectUnchanged();
+    EXPECT_NE(messages.shown[0].find("(101) is outside 0 to 100."), std::string::npos) << messages.shown[0];
 }
 
 }  // namespace
