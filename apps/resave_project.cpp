@@ -1,11 +1,11 @@
 #include "resave_project.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
-#include <filesystem>
+#include <sstream>
 
 #include "components/messages.h"
+#include "project/file_names.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
@@ -34,15 +34,9 @@ private:
     std::ostream& out_;
 };
 
-std::string lowerExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension;
-}
-
 }  // namespace
 
-int resaveProject(const std::string& in, const std::string& out, std::ostream& err) {
+int resaveProject(const std::string& in, const std::string& out, bool offshore, std::ostream& err) {
     const std::string inExtension = lowerExtension(in);
     if (inExtension != ".vt6d" && inExtension != ".vtd") {
         err << "vantu-run: " << in << " is no project file (.vt6d or .vtd)\n";
@@ -52,9 +46,20 @@ int resaveProject(const std::string& in, const std::string& out, std::ostream& e
         err << "vantu-run: " << out << " must be a .vt6d file\n";
         return kFailed;
     }
-    ConsoleMessages messages(err);
+    // What the reading says is held back until the file's edition is known.
+    std::ostringstream said;
+    ConsoleMessages messages(said);
     TableRegistry tables;
-    std::unique_ptr<TProgramData> project = CreateFromFile(in, inExtension == ".vt6d", messages, tables);
+    int fileEdition = -1;
+    std::unique_ptr<TProgramData> project =
+        CreateFromFile(in, isCurrentFormatFile(in), messages, tables, offshore ? 1 : 0, &fileEdition);
+    if (fileEdition == 1 && !offshore) {
+        err << "vantu-run: " << in << " was written by the offshore edition (its offshore switch is 1).\n"
+            << "Saving it in the standard edition would drop its offshore methods and data: nothing was written.\n"
+            << "Add --offshore to resave it in the offshore edition: vantu-run --resave --offshore IN OUT.vt6d\n";
+        return kFailed;
+    }
+    err << said.str();
     if (!project) return kFailed;
     project->FileName = out;
     try {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "input/input_error.h"
 #include "resave_project.h"
@@ -18,7 +19,7 @@ constexpr int kUsage = 2;
 
 void printHelp(std::ostream& out) {
     out << "Usage: vantu-run PROJECT[.vt6d]\n"
-           "       vantu-run --resave IN OUT.vt6d\n"
+           "       vantu-run --resave [--offshore] IN OUT.vt6d\n"
            "\n"
            "Analyses the driven-pile project PROJECT.vt6d with the engine library\n"
            "VANTU2014_DLL.so (from this program's folder) and writes, beside the project:\n"
@@ -36,7 +37,11 @@ void printHelp(std::ostream& out) {
            "--resave IN OUT.vt6d reads the project IN (.vt6d, or .vtd of the previous\n"
            "generation) with the CPT file beside it, as the desktop program opens a project,\n"
            "and saves it as OUT.vt6d with OUT.cpt, as the desktop program saves one. Exit\n"
-           "status: 0 saved; 2 IN could not be read or OUT not written (the message says why).\n";
+           "status: 0 saved; 2 IN could not be read or OUT not written (the message says why).\n"
+           "--offshore reads and saves as the offshore edition (vantu6 --offshore) does, with\n"
+           "the offshore methods NGI, ICP/MTD, Fugro and UWA and their soil data. A project\n"
+           "written by the offshore edition is refused without it (status 2), since the\n"
+           "standard edition would save it without its offshore methods and data.\n";
 }
 
 }  // namespace
@@ -46,7 +51,21 @@ int main(int argc, char** argv) {
         printHelp(std::cout);
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], "--resave") == 0) return vantu::app::resaveProject(argv[2], argv[3], std::cerr);
+    if (argc >= 2 && std::strcmp(argv[1], "--resave") == 0) {
+        bool offshore = false;
+        std::vector<std::string> files;
+        for (int i = 2; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--offshore") == 0)
+                offshore = true;
+            else
+                files.emplace_back(argv[i]);
+        }
+        if (files.size() != 2) {
+            printHelp(std::cerr);
+            return kUsage;
+        }
+        return vantu::app::resaveProject(files[0], files[1], offshore, std::cerr);
+    }
     if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
         printHelp(std::cerr);
         return kUsage;

@@ -70,7 +70,7 @@ bool AnalysisRunner::Run() {
     } catch (const std::exception&) {
         messages_.information("An error occured during saving");
     }
-    if (!saved || fs::path(project_.FileName).filename() == "NewVANTU.vt6d") return false;
+    if (!saved || fs::path(project_.FileName).filename() == kNewProjectName) return false;
     // 3: a taper that would give a negative tip diameter
     {
         NumericLocaleC c;

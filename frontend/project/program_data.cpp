@@ -137,7 +137,7 @@ void TProgramData::updateColumnVisibility() {
 }
 
 void TProgramData::CreateNew() {
-    FileName = "NewVANTU.vt6d";
+    FileName = kNewProjectName;
     UnitSystem = 1;
     Title = "New Pile";
     SetUnitSystem(1);

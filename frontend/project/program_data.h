@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/grid_table.h"
+#include "project/file_names.h"
 
 namespace vantu {
 
@@ -50,7 +51,7 @@ public:
     explicit TProgramData(TableRegistry& registry = programTables());
 
     int UnitSystem = 1;
-    std::string FileName = "NewVANTU.vt6d";
+    std::string FileName = kNewProjectName;
     std::string CptFileName;
     std::string Title = "New Pile";
     std::string Designer;

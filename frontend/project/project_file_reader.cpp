@@ -26,8 +26,8 @@ int layersFor(int rows) {
 
 class ProjectReader {
 public:
-    ProjectReader(TWordReader& in, TProgramData& project, bool currentFormat, Messages& messages)
-        : in_(in), p_(project), current_(currentFormat), messages_(messages) {}
+    ProjectReader(TWordReader& in, TProgramData& project, bool currentFormat, Messages& messages, int* fileEdition)
+        : in_(in), p_(project), current_(currentFormat), messages_(messages), fileEdition_(fileEdition) {}
 
     void read() {
         for (TGridTable* t : p_.tables()) t->setRowCount(0);
@@ -83,6 +83,7 @@ private:
 
     void readMethods() {
         const int edition = in_.ReadInteger();
+        if (fileEdition_) *fileEdition_ = edition;
         if (p_.SettlementMethod >= kFirstOffshoreMethod && p_.OffshoreEdition == 0 && edition == 1) {
             messages_.information(kOffshoreFileMessage);
             p_.SettlementMethod = kFhwa;
@@ -184,6 +185,7 @@ private:
     TProgramData& p_;
     bool current_;
     Messages& messages_;
+    int* fileEdition_;
 };
 
 void readCptBeside(const std::string& projectPath, TProgramData& project) {
@@ -197,12 +199,14 @@ void readCptBeside(const std::string& projectPath, TProgramData& project) {
 }  // namespace
 
 std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
-                                             TableRegistry& registry) {
+                                             TableRegistry& registry, int offshoreEdition, int* fileEdition) {
     auto project = std::make_unique<TProgramData>(registry);
     project->FileName = path;
+    project->OffshoreEdition = offshoreEdition;
+    if (fileEdition) *fileEdition = -1;
     try {
         TWordReader in = TWordReader::fromFile(path);
-        ProjectReader(in, *project, currentFormat, messages).read();
+        ProjectReader(in, *project, currentFormat, messages, fileEdition).read();
         readCptBeside(path, *project);
     } catch (const EInputError& e) {
         messages.information(e.fullMessage());

@@ -24,7 +24,12 @@ inline constexpr const char* kOffshoreFileMessage =
 // A missing, damaged or truncated project file, or a damaged CPT file, gives nullptr
 // after its input error was shown through messages.information (the message names the
 // file and the line): the caller keeps the project it has. Other errors propagate.
+//
+// `offshoreEdition` is the edition of the running program (1 offshore), which decides how
+// an offshore file's methods are taken; `fileEdition`, when given, receives the edition
+// value written in the file (-1 when reading stopped before it).
 std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
-                                             TableRegistry& registry);
+                                             TableRegistry& registry, int offshoreEdition = 0,
+                                             int* fileEdition = nullptr);
 
 }  // namespace vantu

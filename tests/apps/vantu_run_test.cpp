@@ -96,7 +96,55 @@ TEST(VantuRun, ResaveGivesTheProjectBackByteForByte) {
     EXPECT_EQ(readFile(dir.file("out.vt6d")), readFile(example("pipe_pile_english.vt6d")));
     EXPECT_EQ(readFile(dir.file("out.cpt")), readFile(example("pipe_pile_english.cpt")));
 
-    EXPECT_NE(vantuRun("--help").out.find("vantu-run --resave IN OUT.vt6d"), std::string::npos);
+    EXPECT_NE(vantuRun("--help").out.find("vantu-run --resave [--offshore] IN OUT.vt6d"), std::string::npos);
+}
+
+// The example with its edition value (line 7) and its method lines changed.
+std::string exampleAsEdition(const std::string& methodLine, const std::string& flagLine) {
+    std::string text = readFile(example("pipe_pile_english.vt6d"));
+    text.replace(text.find("0 1 1 0 4 0 0\r\n"), 13, methodLine);
+    text.replace(text.find("1 1 1 1 0 0 0 0 0 \r\n"), 18, flagLine);
+    return text;
+}
+
+TEST(VantuRun, ResaveKeepsAnOffshoreProjectOnlyWithTheOffshoreEdition) {
+    struct Case {
+        const char* what;
+        std::string methodLine, flagLine;  // line 7 (edition value sixth) and line 8
+        bool offshoreFile;
+    };
+    const Case cases[] = {
+        {"ICP/MTD for load transfer, offshore switch 1", "0 1 1 0 7 1 0", "1 1 1 1 0 1 1 1 1 ", true},
+        {"API for load transfer, offshore switch 1", "0 1 1 0 4 1 0", "1 0 0 1 0 0 1 0 0 ", true},
+        {"standard file", "0 1 1 0 4 0 0", "1 1 1 1 0 0 0 0 0 ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string in = exampleAsEdition(c.methodLine, c.flagLine);
+        writeFile(dir.file("in.vt6d"), in);
+        std::filesystem::copy_file(example("pipe_pile_english.cpt"), dir.file("in.cpt"));
+        const std::string files = " '" + dir.file("in.vt6d") + "' '" + dir.file("out.vt6d") + "'";
+
+        const Result standard = vantuRun("--resave" + files);
+        if (c.offshoreFile) {
+            EXPECT_EQ(standard.status, 2) << standard.out;
+            EXPECT_NE(standard.out.find("Add --offshore"), std::string::npos) << standard.out;
+            // neither the offshore message of the reader nor a file
+            EXPECT_EQ(standard.out.find("File was created using VANTU offshore version"), std::string::npos);
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out.vt6d")));
+        } else {
+            EXPECT_EQ(standard.status, 0) << standard.out;
+            EXPECT_EQ(readFile(dir.file("out.vt6d")), in);
+        }
+
+        // The offshore edition keeps every method and writes its switch.
+        const Result offshore = vantuRun("--resave --offshore" + files);
+        EXPECT_EQ(offshore.status, 0) << offshore.out;
+        std::string expected = in;
+        if (!c.offshoreFile) expected.replace(expected.find("0 1 1 0 4 0 0"), 13, "0 1 1 0 4 1 0");
+        EXPECT_EQ(readFile(dir.file("out.vt6d")), expected);
+    }
 }
 
 TEST(VantuRun, ResaveOfAnOlderFileWritesTheCurrentFormat) {
