@@ -1,0 +1,484 @@
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include "project/analysis_runner.h"
+#include "project/driveability_export.h"
+#include "project/file_names.h"
+#include "project/program_edition.h"
+#include "project/project_file_reader.h"
+#include "project/project_file_writer.h"
+#include "project/result_loader.h"
+#include "ui/graph_windows.h"
+#include "ui/manuals.h"
+#include "ui/program_settings.h"
+#include "widgets/message_boxes.h"
+#include "widgets/table_form.h"
+
+namespace vantu {
+namespace {
+
+constexpr int kMaxWindowItems = 50;
+const char* const kFileFilter = "VANTU 2014 (*.vt6d);;VANTU Plus 5 (*.vtd);;All Files (*)";
+const char* const kOlderFormatFilter = "VANTU Plus 5 (*.vtd)";
+
+std::string local(const QString& path) { return path.toStdString(); }
+QString shown(const std::string& path) { return QString::fromStdString(path); }
+
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+// A menu text shows "&" as written.
+QString menuText(QString text) { return text.replace('&', QStringLiteral("&&")); }
+
+}  // namespace
+
+QString mainWindowCaption(const std::string& fileName) {
+    return QStringLiteral("VANTU 2014.6.4 - ") + shown(captionName(fileName));
+}
+
+TMainForm::TMainForm(const MainFormOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      offshore_(options.offshore),
+      programFolder_(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder),
+      project_(std::make_unique<TProgramData>()) {
+    setAcceptDrops(true);
+    area_ = new QMdiArea(this);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    actions_ = std::make_unique<TMainActions>(this);
+    children_ = new TChildWindows(area_);
+    connect(children_, &TChildWindows::projectChanged, this, &TMainForm::projectChanged);
+    connectCommands();
+
+    const ProgramSettings settings = readProgramSettings();
+    editorPath_ = settings.editorPath;
+    recentFiles_ = settings.recentFiles;
+    resize(1024, 720);
+    if (!settings.windowGeometry.isEmpty()) restoreGeometry(settings.windowGeometry);
+    if (!settings.windowState.isEmpty()) restoreState(settings.windowState);
+
+    applyEdition();
+    shownSettlementMethod_ = project_->SettlementMethod;
+    updateCaption();
+    updateCommands();
+}
+
+TMainForm::~TMainForm() {
+    // The child windows refer to the project: they go first.
+    children_->destroyAll();
+}
+
+void TMainForm::connectCommands() {
+    TMainActions& a = *actions_;
+    for (QMenu* menu : {a.fileMenu, a.dataMenu, a.optionsMenu, a.computationMenu, a.helpMenu}) commitBeforeMenu(menu);
+    for (QMenu* menu : {a.graphicsMenu, a.windowMenu})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommands);
+    connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::updateRecentItems);
+    connect(a.dataMenu, &QMenu::aboutToShow, this, &TMainForm::updatePileShapeItems);
+    connect(a.windowMenu, &QMenu::aboutToShow, this, &TMainForm::updateWindowItems);
+
+    connect(a.newFile, &QAction::triggered, this, &TMainForm::newProject);
+    connect(a.openFile, &QAction::triggered, this, &TMainForm::openProject);
+    connect(a.saveFile, &QAction::triggered, this, &TMainForm::saveProject);
+    connect(a.saveFileAs, &QAction::triggered, this, [this] {
+        if (children_->commitActive()) saveProjectAs();
+    });
+    for (int i = 0; i < TRecentFiles::kCapacity; ++i)
+        connect(a.recentFiles[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { openRecentFile(i); });
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+
+    auto dialog = [this](QAction* action, DataDialog kind) {
+        connect(action, &QAction::triggered, this, [this, kind] { openDialog(kind); });
+    };
+    dialog(a.title, DataDialog::Title);
+    dialog(a.computationMethod, DataDialog::ComputationMethod);
+    dialog(a.pileMaterial, DataDialog::PileMaterial);
+    dialog(a.circularPile, DataDialog::CircularPile);
+    dialog(a.noncircularPile, DataDialog::NoncircularPile);
+    dialog(a.soilLayers, DataDialog::SoilLayers);
+    dialog(a.cptData, DataDialog::CptData);
+    dialog(a.criticalDepth, DataDialog::CriticalDepth);
+    dialog(a.printTzCurves, DataDialog::TzPrint);
+    dialog(a.controlOptions, DataDialog::ControlOptions);
+    connect(a.soilTable, &QAction::triggered, this, [this] { openTable(project_->D); });
+    // The hidden shape items open the geometry dialog of the pile's shape.
+    for (QAction* shape : {a.circularShape, a.noncircularShape})
+        connect(shape, &QAction::triggered, this, [this] {
+            openDialog(project_->Circular ? DataDialog::CircularPile : DataDialog::NoncircularPile);
+        });
+    connect(a.englishUnits, &QAction::triggered, this, [this] { setUnits(1); });
+    connect(a.siUnits, &QAction::triggered, this, [this] { setUnits(2); });
+
+    connect(a.runAnalysis, &QAction::triggered, this, &TMainForm::runAnalysis);
+    connect(a.editInput, &QAction::triggered, this, [this] { editFile(shown(project_->FileName)); });
+    connect(a.editRunNotes, &QAction::triggered, this, [this] { editFile(projectPath(".vt6r")); });
+    connect(a.editOutput, &QAction::triggered, this, [this] { editFile(projectPath(".vt6o")); });
+    connect(a.editDriveability, &QAction::triggered, this,
+            [this] { editFile(shown(DriveabilityFilePath(project_->FileName))); });
+    connect(a.viewSoilProfile, &QAction::triggered, this, &TMainForm::openSoilProfile);
+
+    for (int i = 0; i < kGraphItemCount; ++i)
+        connect(a.graphs[static_cast<size_t>(i)], &QAction::triggered, this,
+                [this, i] { openGraph(static_cast<GraphItem>(i)); });
+
+    connect(a.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+    connect(a.arrangeIcons, &QAction::triggered, children_, &TChildWindows::arrangeIcons);
+
+    connect(a.contents, &QAction::triggered, this, [this] { showManual(kUsersManualFile, "User's Manual"); });
+    connect(a.usersManual, &QAction::triggered, this, [this] { showManual(kUsersManualFile, "User's Manual"); });
+    connect(a.technicalManual, &QAction::triggered, this,
+            [this] { showManual(kTechnicalManualFile, "Technical Manual"); });
+    connect(a.about, &QAction::triggered, this, &TMainForm::showAbout);
+}
+
+void TMainForm::commitBeforeMenu(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // An entry the active dialog refuses keeps the menu shut: the dialog shows why.
+        if (!children_->commitActive()) QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        updateCommands();
+    });
+}
+
+// ---- state shown by the window
+
+void TMainForm::updateCaption() { setWindowTitle(mainWindowCaption(project_->FileName)); }
+
+QString TMainForm::projectPath(const char* extension) const {
+    return shown(changeExtension(project_->FileName, extension));
+}
+
+void TMainForm::updateCommands() {
+    TMainActions& a = *actions_;
+    const TProgramData& p = *project_;
+    const ProjectFiles files = projectFilesPresent(p.FileName);
+    a.editInput->setEnabled(files.project);
+    a.editRunNotes->setEnabled(files.runNotes);
+    a.editOutput->setEnabled(files.report);
+    a.editDriveability->setEnabled(files.driveability);
+
+    ResultState results;
+    results.resultsLoaded = resultsLoaded_;
+    results.plotExists = files.plot;
+    results.printExtraTz = p.PrintExtraTz;
+    results.loadType = p.LoadType;
+    for (int i = 0; i < kGraphItemCount; ++i)
+        a.graphs[static_cast<size_t>(i)]->setEnabled(graphItemEnabled(static_cast<GraphItem>(i), results));
+
+    a.englishUnits->setChecked(p.UnitSystem == 1);
+    a.siUnits->setChecked(p.UnitSystem == 2);
+    a.printTzCurves->setChecked(p.PrintExtraTz == 1);
+    a.circularPile->setEnabled(p.Circular);
+    a.noncircularPile->setEnabled(!p.Circular);
+    a.circularShape->setChecked(p.Circular);
+    a.noncircularShape->setChecked(!p.Circular);
+}
+
+void TMainForm::updatePileShapeItems() {
+    updateCommands();
+    // Only the geometry dialog of the pile's shape may stay open.
+    children_->destroy(TChildWindows::dialogKey(project_->Circular ? DataDialog::NoncircularPile
+                                                                   : DataDialog::CircularPile));
+}
+
+void TMainForm::updateRecentItems() {
+    const QString current = QDir::currentPath();
+    for (int i = 0; i < TRecentFiles::kCapacity; ++i) {
+        QAction* item = actions_->recentFiles[static_cast<size_t>(i)];
+        const bool used = i < recentFiles_.count();
+        item->setVisible(used);
+        if (used) item->setText(menuText(shown(recentFiles_.menuText(i, local(current)))));
+    }
+    actions_->recentSeparator->setVisible(recentFiles_.count() > 0);
+}
+
+void TMainForm::updateWindowItems() {
+    for (QAction* item : windowItems_) delete item;
+    windowItems_.clear();
+    const QList<QMdiSubWindow*> windows = children_->windows();
+    for (QMdiSubWindow* window : windows) {
+        if (windowItems_.size() == kMaxWindowItems) break;
+        QAction* item = actions_->windowMenu->addAction(menuText(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == area_->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (!window) return;
+            if (window->isMinimized()) window->showNormal();
+            area_->setActiveSubWindow(window);
+        });
+        windowItems_ << item;
+    }
+    actions_->windowSeparator->setVisible(!windows.isEmpty());
+}
+
+void TMainForm::applyEdition() {
+    ApplyEdition(*project_, offshore_);
+    children_->reloadTables();
+}
+
+void TMainForm::projectChanged() {
+    // The user-specified soil columns follow the load-transfer method.
+    if (project_->SettlementMethod != shownSettlementMethod_) {
+        shownSettlementMethod_ = project_->SettlementMethod;
+        project_->updateColumnVisibility();
+        children_->reloadTables();
+    }
+    updateCommands();
+}
+
+DialogContext TMainForm::dialogContext() {
+    DialogContext context;
+    context.project = project_.get();
+    context.offshoreEdition = offshore_;
+    context.editorPath = &editorPath_;
+    context.openTable = [this](TGridTable& table) { openTable(table); };
+    return context;
+}
+
+void TMainForm::writeFileSettings() const { vantu::writeFileSettings(editorPath_, recentFiles_); }
+
+// ---- file commands
+
+bool TMainForm::querySave() {
+    if (!project_->modified()) return true;
+    const int answer = widgetMessages().question("Do you want to save any changes?");
+    if (answer < 0) return false;
+    if (answer == 0) return true;
+    // Changes are given up only once they are on disk.
+    return saveProject() && project_->FileName != kNewProjectName;
+}
+
+void TMainForm::replaceProject(std::unique_ptr<TProgramData> project) {
+    children_->destroyAll();
+    project_ = std::move(project);
+    graphs_ = ResultGraphs();
+    resultsLoaded_ = false;
+    applyEdition();
+    shownSettlementMethod_ = project_->SettlementMethod;
+}
+
+void TMainForm::newProject() {
+    if (!children_->commitActive() || !querySave()) return;
+    replaceProject(std::make_unique<TProgramData>());
+    updateCaption();
+    updatePileShapeItems();
+}
+
+bool TMainForm::openFile(const QString& path, bool currentFormat) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    std::unique_ptr<TProgramData> opened;
+    try {
+        opened = CreateFromFile(local(absolute), currentFormat, widgetMessages(), programTables(), offshore_ ? 1 : 0);
+    } catch (const std::exception& e) {
+        widgetMessages().information("The project " + local(absolute) + " could not be opened:\r" + e.what());
+    }
+    // A file that cannot be read leaves the open project as it was.
+    if (!opened) return false;
+    replaceProject(std::move(opened));
+    QDir::setCurrent(QFileInfo(absolute).absolutePath());
+    updateCaption();
+    const std::string plot = changeExtension(project_->FileName, ".vt6p");
+    if (isFile(shown(plot))) resultsLoaded_ = LoadResults(plot, false, *project_, graphs_, widgetMessages());
+    recentFiles_.add(project_->FileName);
+    writeFileSettings();
+    updateCommands();
+    return true;
+}
+
+bool TMainForm::openCommandLineProject(const QString& argument) {
+    const QString path = shown(commandLineProjectPath(local(argument)));
+    if (!isFile(path)) return false;
+    return openFile(path, isCurrentFormatFile(local(path)));
+}
+
+void TMainForm::openProject() {
+    if (!children_->commitActive() || !querySave()) return;
+    bool olderFilter = false;
+    QString path;
+    if (chooseOpenFile) {
+        path = chooseOpenFile(olderFilter);
+    } else {
+        QString filter;
+        path = QFileDialog::getOpenFileName(this, tr("Open"), QString(), kFileFilter, &filter);
+        olderFilter = filter == kOlderFormatFilter;
+    }
+    if (path.isEmpty()) return;
+    openFile(path, !olderFilter && lowerExtension(local(path)) != ".vtd");
+}
+
+void TMainForm::openRecentFile(int index) {
+    if (index < 0 || index >= recentFiles_.count()) return;
+    const std::string path = recentFiles_.paths()[static_cast<size_t>(index)];
+    if (!children_->commitActive() || !querySave()) return;
+    openFile(shown(path), isCurrentFormatFile(path));
+}
+
+void TMainForm::openDroppedFile(const QString& path) {
+    if (!children_->commitActive() || !querySave()) return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    openFile(path, isCurrentFormatFile(local(path)));
+    updatePileShapeItems();
+}
+
+bool TMainForm::needsSaveAs() const {
+    return project_->FileName == kNewProjectName || lowerExtension(project_->FileName) == ".vtd";
+}
+
+bool TMainForm::saveProject() {
+    if (!children_->commitActive()) return false;
+    if (needsSaveAs()) return saveProjectAs();
+    try {
+        SaveToFile(*project_);
+    } catch (const std::exception& e) {
+        widgetMessages().information(e.what());
+        return false;
+    }
+    updateCommands();
+    return true;
+}
+
+bool TMainForm::saveProjectAs() {
+    std::string suggested = project_->FileName;
+    if (lowerExtension(suggested) == ".vtd") suggested = changeExtension(suggested, ".vt6d");
+    const QString title = QStringLiteral("Save ") + shown(captionName(project_->FileName)) + QStringLiteral(" As");
+    QString path;
+    if (chooseSaveFile) {
+        path = chooseSaveFile(shown(suggested), title);
+    } else {
+        QFileDialog dialog(this, title, shown(suggested), kFileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("vt6d");
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
+    }
+    bool saved = false;
+    if (!path.isEmpty()) {
+        const std::string previous = project_->FileName;
+        project_->FileName = local(QFileInfo(path).absoluteFilePath());
+        updateCaption();
+        try {
+            SaveToFile(*project_);
+            saved = true;
+        } catch (const std::exception& e) {
+            widgetMessages().information(e.what());
+        }
+        if (!saved) {
+            project_->FileName = previous;
+            updateCaption();
+        }
+    }
+    children_->closeAll();
+    updateCommands();
+    return saved;
+}
+
+// ---- analysis
+
+bool TMainForm::saveForRun() {
+    if (needsSaveAs()) return saveProjectAs();
+    SaveToFile(*project_);  // a failure is the runner's to report
+    return true;
+}
+
+void TMainForm::runAnalysis() {
+    if (!children_->commitActive()) return;
+    AnalysisRunner runner(*project_, graphs_, widgetMessages(), local(programFolder_));
+    runner.save = [this] { return saveForRun(); };
+    runner.busy = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    runner.resultsChanged = [this](bool loaded) {
+        resultsLoaded_ = loaded;
+        updateCommands();
+        children_->closeAll();
+    };
+    runner.Run();
+    updateCaption();
+    updateCommands();
+}
+
+// ---- child windows
+
+void TMainForm::setUnits(int system) {
+    if (system == project_->UnitSystem) return;
+    project_->SetUnitSystem(system);
+    children_->refreshAll();
+    updateCommands();
+}
+
+void TMainForm::openDialog(DataDialog kind) {
+    children_->showDialog(kind, dialogContext());
+    updateCommands();
+}
+
+void TMainForm::openTable(TGridTable& table) { children_->showTable(table); }
+
+void TMainForm::openGraph(GraphItem item) {
+    children_->show(QStringLiteral("graph %1").arg(static_cast<int>(item)),
+                    [&] { return createGraphWindow(resultGraph(graphs_, item)); });
+}
+
+void TMainForm::openSoilProfile() {
+    children_->show(QStringLiteral("profile"), [&] { return createProfileWindow(*project_); });
+}
+
+void TMainForm::editFile(const QString& path) {
+    if (!editor_.open(editorPath_, path)) widgetMessages().information(kEditorErrorMessage);
+}
+
+void TMainForm::showManual(const QString& fileName, const QString& title) {
+    const QString path = findManual(fileName, programFolder_);
+    if (path.isEmpty()) {
+        widgetMessages().information(local(missingManualMessage(fileName, programFolder_)));
+        return;
+    }
+    children_->show(QStringLiteral("manual ") + fileName, [&] { return createManualWindow(path, title); });
+}
+
+void TMainForm::showAbout() {
+    std::string text = "VANTU 2014.6.4\rAxial capacity and load-settlement of a driven pile\r\r";
+    text += offshore_ ? "Offshore edition: FHWA, USACE, Revised Lambda, API RP-2A, user-specified, NGI, ICP/MTD, "
+                        "Fugro and UWA, with CPT data."
+                      : "Standard edition: FHWA, USACE, Revised Lambda, API RP-2A and user-specified.\r"
+                        "(vantu6 --offshore starts the offshore edition.)";
+    text += "\r\rEngine library: " + local(QDir(programFolder_).filePath(AnalysisRunner::kLibraryName));
+    widgetMessages().information(text);
+}
+
+// ---- window events
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!children_->commitActive() || !querySave()) {
+        event->ignore();
+        return;
+    }
+    writeFileSettings();
+    writeWindowSettings(saveGeometry(), saveState());
+    children_->destroyAll();
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    // Only the first file dropped is opened.
+    openDroppedFile(urls.first().toLocalFile());
+}
+
+}  // namespace vantu

@@ -1,0 +1,116 @@
+// TMainForm: the program's main window. It holds the one open project and its result
+// graphs, shows the data dialogs, table windows and result windows as child windows of
+// its multiple-document area, and carries the menus, the toolbar, the file commands, the
+// recent files, the settings, the analysis run and the text editor commands.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <functional>
+#include <memory>
+
+#include "project/program_data.h"
+#include "project/recent_files.h"
+#include "project/result_graphs.h"
+#include "ui/child_windows.h"
+#include "ui/command_rules.h"
+#include "ui/editor_launcher.h"
+#include "ui/main_actions.h"
+
+namespace vantu {
+
+struct MainFormOptions {
+    bool offshore = false;  // the offshore edition: methods 6 to 9 and the CPT data
+    QString programFolder;  // where the engine library is; empty: the program's own folder
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(const MainFormOptions& options = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Opens the project named on the command line ("pile1" names pile1.vt6d). False, with
+    // the new project kept, when there is no such file or it cannot be read.
+    bool openCommandLineProject(const QString& argument);
+
+    // The commands of the menus and the toolbar.
+    void newProject();
+    void openProject();
+    bool saveProject();
+    bool saveProjectAs();
+    void runAnalysis();
+    void openRecentFile(int index);
+    void openDroppedFile(const QString& path);
+    void setUnits(int system);
+    void openDialog(DataDialog kind);
+    void openTable(TGridTable& table);
+    void openGraph(GraphItem item);
+    void openSoilProfile();
+    void editFile(const QString& path);
+    void showManual(const QString& fileName, const QString& title);
+    void showAbout();
+
+    TProgramData& project() { return *project_; }
+    ResultGraphs& graphs() { return graphs_; }
+    bool resultsLoaded() const { return resultsLoaded_; }
+    bool offshoreEdition() const { return offshore_; }
+    const TRecentFiles& recentFiles() const { return recentFiles_; }
+    const QString& editorPath() const { return editorPath_; }
+    TMainActions& actions() { return *actions_; }
+    TChildWindows& children() { return *children_; }
+    TEditorLauncher& editor() { return editor_; }
+    QMdiArea* mdiArea() const { return area_; }
+
+    // Brings every command's enabled and checked state up to date (done when a menu
+    // opens and after each command).
+    void updateCommands();
+
+    // How the file dialogs ask (tests answer for them). The open dialog returns the path
+    // (empty: cancelled) and whether the older format's filter was chosen; the save dialog
+    // gets the suggested path and the dialog's title.
+    std::function<QString(bool& olderFormatFilter)> chooseOpenFile;
+    std::function<QString(const QString& suggested, const QString& title)> chooseSaveFile;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void connectCommands();
+    void commitBeforeMenu(QMenu* menu);
+    bool querySave();
+    bool openFile(const QString& path, bool currentFormat);
+    void replaceProject(std::unique_ptr<TProgramData> project);
+    bool saveForRun();
+    bool needsSaveAs() const;
+    void applyEdition();
+    void projectChanged();
+    void updateCaption();
+    void updatePileShapeItems();
+    void updateRecentItems();
+    void updateWindowItems();
+    void writeFileSettings() const;
+    DialogContext dialogContext();
+    QString projectPath(const char* extension) const;
+
+    bool offshore_;
+    QString programFolder_;
+    std::unique_ptr<TProgramData> project_;
+    ResultGraphs graphs_;
+    bool resultsLoaded_ = false;
+    int shownSettlementMethod_ = 0;
+    QString editorPath_;
+    TRecentFiles recentFiles_;
+    TEditorLauncher editor_;
+    QMdiArea* area_;
+    std::unique_ptr<TMainActions> actions_;
+    TChildWindows* children_;
+    QList<QAction*> windowItems_;
+};
+
+// The caption of the main window for a project file name.
+QString mainWindowCaption(const std::string& fileName);
+
+}  // namespace vantu

@@ -1,0 +1,74 @@
+// The whole road through the real main window: open an example, change a layer's bottom
+// depth in its field, run the analysis with the engine library, find the results loaded
+// and the report, the plot data and the driveability file written.
+#include <QTableWidget>
+
+#include "project/file_names.h"
+#include "ui_fixture.h"
+#include "widgets/table_form.h"
+
+namespace vantu::test {
+namespace {
+
+TEST_F(MainFormTest, OpenEditRunAndFindTheResults) {
+    auto w = makeWindow();
+    w->show();
+    const std::string project = copyExample("pipe_pile_english", "pile");
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(project)));
+    EXPECT_FALSE(w->resultsLoaded());
+
+    // The first layer's bottom goes from 15 ft to 18 ft, typed as an expression into its
+    // cell of the soil layer table; the next layer's top follows.
+    w->actions().soilTable->trigger();
+    TTableForm* table = w->children().tableWindow(w->project().D);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->grid()->item(0, 1)->text(), "15");
+    table->grid()->setCurrentCell(0, 1);
+    table->grid()->item(0, 1)->setText("3*6");
+
+    // Run: the pending entry is taken, the project saved and analysed.
+    w->actions().runAnalysis->trigger();
+    EXPECT_EQ(w->project().D.cell(layer::kBottomDepth, 0).asReal(), 18);
+    EXPECT_FALSE(w->project().modified());
+    const std::string saved = readFile(project);
+    EXPECT_NE(saved.find("\r\n18 1 0.8 57.6 31 15 \r\n"), std::string::npos) << saved;  // bottom of layer 1
+    EXPECT_NE(saved.find("\r\n18 2 0.0 "), std::string::npos) << saved;                   // top of layer 2
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "Computations are completed. Please, check output file for results or error messages."});
+
+    // Results loaded into the graphs and every result command enabled.
+    EXPECT_TRUE(w->resultsLoaded());
+    EXPECT_GT(w->project().ResultPointCount, 0);
+    EXPECT_EQ(w->graphs().pltSkin.curveCount(), 4);  // FHWA, USACE, Lambda and API are selected
+    EXPECT_EQ(w->graphs().pltSkin.line(0).name, "FHWA");
+    EXPECT_EQ(w->graphs().pltCombine.pointCount(), w->project().ResultPointCount);
+    EXPECT_TRUE(w->actions().graph(GraphItem::CombinedPlot)->isEnabled());
+    EXPECT_TRUE(w->actions().graph(GraphItem::AxialLoadSettlement)->isEnabled());
+    EXPECT_TRUE(w->children().windows().isEmpty());  // a run closes the child windows
+
+    // The report echoes the new depth; the plot data and driveability files are there.
+    const std::string report = readFile(changeExtension(project, ".vt6o"));
+    EXPECT_NE(report.find("* COMPUTATION RESULT *"), std::string::npos);
+    EXPECT_NE(report.find("18.00"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(changeExtension(project, ".vt6p")));
+    EXPECT_TRUE(std::filesystem::exists(changeExtension(project, ".gwi")));
+    EXPECT_FALSE(std::filesystem::exists(engineFolder().toStdString() + "/names.dat"));
+
+    // A second run in a row works as well.
+    messages.shown.clear();
+    w->runAnalysis();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(w->resultsLoaded());
+}
+
+TEST_F(MainFormTest, RunOfANewProjectAsksForANameFirst) {
+    auto w = makeWindow();
+    saveAnswer.clear();
+    w->runAnalysis();
+    EXPECT_EQ(saveTitles, QStringList{"Save NewVANTU.vt6d As"});
+    EXPECT_TRUE(messages.shown.empty());  // cancelled: no run, no message
+    EXPECT_FALSE(w->resultsLoaded());
+}
+
+}  // namespace
+}  // namespace vantu::test
