@@ -7,11 +7,12 @@
 
 namespace vantu {
 
+// The notes break their lines with "\n".
 // The note of the clay layer table; the offshore edition appends the line on PI and YSR.
 inline constexpr const char* kClayTableNote =
-    "Remolded Shear Strength is only used for open-ended pipe piles to compute\rthe resistance in skin friction "
-    "along the inner surface of the pipe as the\rsoil plug enters the pipe.  A reduced strength may account for the "
-    "fact\rthat the internal plug may be highly disturbed as it enters the pile.";
+    "Remolded Shear Strength is only used for open-ended pipe piles to compute\nthe resistance in skin friction "
+    "along the inner surface of the pipe as the\nsoil plug enters the pipe.  A reduced strength may account for the "
+    "fact\nthat the internal plug may be highly disturbed as it enters the pile.";
 inline constexpr const char* kClayTableOffshoreNote = "PI and YSR are required only for Offshore-Pile Design Methods.";
 
 // Sets OffshoreEdition (1 offshore, 0 standard), shows the Qc, PI and YSR columns only

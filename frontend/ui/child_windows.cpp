@@ -1,6 +1,8 @@
 #include "ui/child_windows.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QStyle>
 
 #include "widgets/table_form.h"
 
@@ -20,6 +22,23 @@ namespace {
 
 // A closed child window is hidden until it is deleted.
 bool open(const QPointer<QMdiSubWindow>& window) { return window && !window->isHidden(); }
+
+// The size a new child window opens with: its own preferred size, wide enough for its
+// caption in the title bar and, for a table, for every column; never beyond the area.
+QSize openingSize(QMdiSubWindow* window, QWidget* widget, const QSize& area) {
+    QSize size = window->sizeHint();
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    // the window icon and three buttons take about a title bar's height each
+    size.setWidth(std::max(size.width(), window->fontMetrics().horizontalAdvance(window->windowTitle()) + 5 * titleBar));
+    if (auto* table = qobject_cast<TTableForm*>(widget)) {
+        const QTableWidget* grid = table->grid();
+        int columns = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth();
+        for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+        const int around = size.width() - grid->sizeHint().width();
+        size.setWidth(std::max(size.width(), columns + std::max(0, around)));
+    }
+    return size.boundedTo(area);
+}
 
 }  // namespace
 
@@ -61,7 +80,12 @@ QMdiSubWindow* TChildWindows::show(const QString& key, const std::function<QWidg
             });
         windows_.emplace_back(key, window);
         area_->addSubWindow(window);
-        window->adjustSize();
+        const QSize room = area_->viewport()->size();
+        window->resize(openingSize(window, widget, room));
+        // Where the area placed it, as far left as it takes to show it whole.
+        const QPoint at = window->pos();
+        window->move(std::max(0, std::min(at.x(), room.width() - window->width())),
+                     std::max(0, std::min(at.y(), room.height() - window->height())));
     }
     if (window->isMinimized()) window->showNormal();
     window->show();

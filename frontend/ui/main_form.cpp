@@ -20,6 +20,7 @@
 #include "ui/graph_windows.h"
 #include "ui/manuals.h"
 #include "ui/program_settings.h"
+#include "ui/toolbar_icons.h"
 #include "widgets/message_boxes.h"
 #include "widgets/table_form.h"
 
@@ -50,6 +51,8 @@ TMainForm::TMainForm(const MainFormOptions& options, QWidget* parent)
       programFolder_(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder),
       project_(std::make_unique<TProgramData>()) {
     setAcceptDrops(true);
+    // The child windows show the program's icon as well.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(programIcon());
     area_ = new QMdiArea(this);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -120,4 +120,6 @@ QIcon toolbarIcon(ToolbarIcon kind) {
     return icon;
 }
 
+QIcon programIcon() { return toolbarIcon(ToolbarIcon::SoilProfile); }
+
 }  // namespace vantu

@@ -21,4 +21,7 @@ enum class ToolbarIcon {
 
 QIcon toolbarIcon(ToolbarIcon kind);
 
+// The program's own icon: a pile in the soil strata.
+QIcon programIcon();
+
 }  // namespace vantu

@@ -26,11 +26,11 @@ TEST(ProgramEdition, ColumnsAndNotesFollowTheEdition) {
         EXPECT_FALSE(p.layerData(0)->column(sand::kUserSkinFriction).visible);  // method 4
 
         EXPECT_EQ(p.tblDataClay.comments.rfind(kClayTableNote, 0), 0u);
-        EXPECT_EQ(endsWith(p.tblDataClay.comments, "\rPI and YSR are required only for Offshore-Pile Design Methods."),
+        EXPECT_EQ(endsWith(p.tblDataClay.comments, "\nPI and YSR are required only for Offshore-Pile Design Methods."),
                   offshore);
         EXPECT_EQ(p.layerData(1)->comments, p.tblDataClay.comments);
         EXPECT_EQ(p.layerData(0)->comments, p.tblDataSand.comments);
-        EXPECT_EQ(p.D.comments.rfind("Max. Side Friction and Max. End Bearing:\r\u00b7 If entries", 0), 0u);
+        EXPECT_EQ(p.D.comments.rfind("Max. Side Friction and Max. End Bearing:\n\u00b7 If entries", 0), 0u);
         EXPECT_TRUE(endsWith(p.tblDataSand.comments, "5 degrees less than the inputted internal friction angle"));
         EXPECT_FALSE(p.modified());
     }

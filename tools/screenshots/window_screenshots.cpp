@@ -1,0 +1,91 @@
+// Takes pictures of the desktop program's windows, offscreen: the main window with the
+// bundled example, its results and the soil layers and computation method dialogs open
+// (the README's picture), each menu, a result window and a table window.
+//
+// Usage: window_screenshots OUTDIR EXAMPLE.vt6d [--offshore] [--si]
+// The example is copied into a temporary folder with its .cpt and analysed there; the
+// program's settings go to a temporary folder too.
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <iostream>
+
+#include "ui/main_form.h"
+#include "widgets/message_boxes.h"
+
+namespace {
+
+void save(QWidget* widget, const QString& path) {
+    if (!widget->grab().save(path)) std::cerr << "cannot write " << path.toStdString() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool offshore = arguments.removeAll("--offshore") > 0;
+    const bool si = arguments.removeAll("--si") > 0;
+    if (arguments.size() != 2) {
+        std::cerr << "Usage: window_screenshots OUTDIR EXAMPLE.vt6d [--offshore] [--si]\n";
+        return 2;
+    }
+    const QDir out(arguments[0]);
+    QDir().mkpath(out.path());
+    QTemporaryDir work;
+    const QString example = arguments[1];
+    const QString project = work.filePath("pile1.vt6d");
+    QFile::copy(example, project);
+    QFile::copy(example.left(example.lastIndexOf('.')) + ".cpt", work.filePath("pile1.cpt"));
+
+    vantu::RecordedMessages messages;  // the run's completion message is not shown
+    vantu::setWidgetMessages(&messages);
+    vantu::MainFormOptions options;
+    options.offshore = offshore;
+    vantu::TMainForm window(options);
+    window.resize(1280, 860);
+    window.show();
+    window.openCommandLineProject(project);
+    window.runAnalysis();
+    if (si) window.setUnits(2);
+
+    // The README's picture: the soil layers and computation method dialogs open.
+    window.openDialog(vantu::DataDialog::SoilLayers);
+    window.openDialog(vantu::DataDialog::ComputationMethod);
+    const QList<QMdiSubWindow*> dialogs = window.children().windows();
+    if (dialogs.size() == 2) {
+        dialogs[0]->move(10, 10);
+        dialogs[1]->move(std::max(40, window.mdiArea()->width() - dialogs[1]->width() - 10), 60);
+    }
+    QApplication::processEvents();
+    save(&window, out.filePath("main-window.png"));
+
+    // Every menu, opened as the user opens it.
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        QMenu* menu = menuAction->menu();
+        if (!menu) continue;
+        menu->popup(window.mapToGlobal(window.menuBar()->actionGeometry(menuAction).bottomLeft()));
+        QApplication::processEvents();
+        QString name = menu->title().remove('&').toLower();
+        save(menu, out.filePath("menu-" + name + ".png"));
+        menu->hide();
+    }
+
+    // A result window and the soil layer table.
+    window.children().destroyAll();
+    window.openGraph(vantu::GraphItem::CombinedPlot);
+    window.openTable(window.project().D);
+    QApplication::processEvents();
+    save(&window, out.filePath("child-windows.png"));
+    window.children().destroyAll();
+    return 0;
+}
