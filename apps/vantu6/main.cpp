@@ -1,8 +1,9 @@
-// vantu6: the desktop program. Usage: vantu6 [--offshore | --standard] [PROJECT]
+// vantu6: the desktop program. Usage: vantu6 [--offshore | --standard] [PROJECT]; --help, --version
 #include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <iostream>
+#include <string>
 
 #include "project/file_names.h"
 #include "ui/main_form.h"
@@ -20,11 +21,26 @@ const char* const kUsage =
     "project PROJECT open (\"pile1\" opens pile1.vt6d) or a new project.\n"
     "  --offshore  the offshore edition: also the methods NGI, ICP/MTD, Fugro and UWA\n"
     "              and the CPT data they use\n"
-    "  --standard  the standard edition (the onshore methods)\n";
+    "  --standard  the standard edition (the onshore methods)\n"
+    "  --version   print the program's version and quit\n"
+    "  --help      print this text and quit\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // These need no display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "vantu6 2014.6.4 (" << (VANTU_OFFSHORE_DEFAULT ? "offshore" : "standard")
+                      << " edition by default)\n";
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Corvane");
     QApplication::setApplicationName("VANTU");
@@ -38,9 +54,6 @@ int main(int argc, char** argv) {
             options.offshore = true;
         } else if (argument == "--standard") {
             options.offshore = false;
-        } else if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            return 0;
         } else if (argument.startsWith("--") || !project.isEmpty()) {
             std::cerr << kUsage;
             return 2;

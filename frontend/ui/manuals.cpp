@@ -1,7 +1,6 @@
 #include "ui/manuals.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -29,10 +28,9 @@ QString missingManualMessage(const QString& fileName, const QString& programFold
 
 QWidget* createManualWindow(const QString& path, const QString& title, QWidget* parent) {
     auto* browser = new QTextBrowser(parent);
+    // Links between the manuals open in the same window, web links in the desktop's browser.
     browser->setOpenExternalLinks(true);
-    browser->setSearchPaths({QFileInfo(path).absolutePath()});
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) browser->setMarkdown(QString::fromUtf8(file.readAll()));
+    browser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), QTextDocument::MarkdownResource);
     browser->setWindowTitle(title);
     browser->resize(640, 480);
     return browser;
