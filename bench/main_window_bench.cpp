@@ -9,11 +9,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/main_form.h"
+#include "ui/program_settings.h"
 #include "widgets/message_boxes.h"
 
 namespace {
@@ -70,9 +69,7 @@ BENCHMARK(BM_MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    vantu::keepSettingsIn(settings.path());
     QApplication app(argc, argv);
     vantu::RecordedMessages messages;
     vantu::setWidgetMessages(&messages);

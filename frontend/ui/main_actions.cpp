@@ -13,13 +13,17 @@ QAction* item(QMenu* menu, const char* text, const QKeySequence& shortcut = {}) 
     return action;
 }
 
-// An action that is also a toolbar button, with the button's hint and image.
-QAction* tool(QMenu* menu, const char* text, const char* hint, ToolbarIcon icon, const QKeySequence& shortcut = {}) {
-    QAction* action = item(menu, text, shortcut);
+// The hint and image of an action that is also a toolbar button.
+void asToolbarButton(QAction* action, const char* hint, ToolbarIcon icon) {
     action->setToolTip(QString::fromUtf8(hint));
     action->setStatusTip(QString::fromUtf8(hint));
     action->setIcon(toolbarIcon(icon));
     action->setIconVisibleInMenu(false);
+}
+
+QAction* tool(QMenu* menu, const char* text, const char* hint, ToolbarIcon icon, const QKeySequence& shortcut = {}) {
+    QAction* action = item(menu, text, shortcut);
+    asToolbarButton(action, hint, icon);
     return action;
 }
 
@@ -99,15 +103,9 @@ TMainActions::TMainActions(QMainWindow* window) {
         if (i == static_cast<int>(GraphItem::LoadDistribution)) graphicsMenu->addSeparator();
         graphs[static_cast<size_t>(i)] = item(graphicsMenu, graphTexts[i]);
     }
-    auto hint = [](QAction* a, const char* text, ToolbarIcon icon) {
-        a->setToolTip(QString::fromUtf8(text));
-        a->setStatusTip(QString::fromUtf8(text));
-        a->setIcon(toolbarIcon(icon));
-        a->setIconVisibleInMenu(false);
-    };
-    hint(graph(GraphItem::CombinedPlot), "Combined Plot", ToolbarIcon::CombinedPlot);
-    hint(graph(GraphItem::TzCurves), "t-z Curves", ToolbarIcon::TzCurves);
-    hint(graph(GraphItem::AxialLoadSettlement), "Load vs. Settlement", ToolbarIcon::LoadSettlement);
+    asToolbarButton(graph(GraphItem::CombinedPlot), "Combined Plot", ToolbarIcon::CombinedPlot);
+    asToolbarButton(graph(GraphItem::TzCurves), "t-z Curves", ToolbarIcon::TzCurves);
+    asToolbarButton(graph(GraphItem::AxialLoadSettlement), "Load vs. Settlement", ToolbarIcon::LoadSettlement);
 
     windowMenu = bar->addMenu("&Window");
     cascade = item(windowMenu, "&Cascade");

@@ -45,4 +45,9 @@ void writeWindowSettings(const QByteArray& geometry, const QByteArray& state) {
     settings->setValue("Window State", state);
 }
 
+void keepSettingsIn(const QString& folder) {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
 }  // namespace vantu

@@ -26,4 +26,8 @@ void writeFileSettings(const QString& editorPath, const TRecentFiles& recentFile
 // Stores the window's geometry and state.
 void writeWindowSettings(const QByteArray& geometry, const QByteArray& state);
 
+// Keeps the settings in `folder` instead of the user's configuration folder (tests,
+// benchmarks and the picture tool use a temporary one); call before any is read.
+void keepSettingsIn(const QString& folder);
+
 }  // namespace vantu

@@ -9,12 +9,11 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMdiSubWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <iostream>
 
 #include "ui/main_form.h"
+#include "ui/program_settings.h"
 #include "widgets/message_boxes.h"
 
 namespace {
@@ -28,9 +27,7 @@ void save(QWidget* widget, const QString& path) {
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    vantu::keepSettingsIn(settings.path());
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool offshore = arguments.removeAll("--offshore") > 0;
