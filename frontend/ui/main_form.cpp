@@ -13,7 +13,6 @@
 #include "project/analysis_runner.h"
 #include "project/driveability_export.h"
 #include "project/file_names.h"
-#include "project/program_edition.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 #include "project/result_loader.h"
@@ -223,7 +222,8 @@ void TMainForm::updateWindowItems() {
 }
 
 void TMainForm::applyEdition() {
-    ApplyEdition(*project_, offshore_);
+    project_->OffshoreEdition = offshore_ ? 1 : 0;
+    project_->updateColumnVisibility();
     children_->reloadTables();
 }
 
