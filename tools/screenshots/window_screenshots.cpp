@@ -1,6 +1,7 @@
 // Takes pictures of the desktop program's windows, offscreen: the main window with the
 // bundled example, its results and the soil layers and computation method dialogs open
-// (the README's picture), each menu, a result window and a table window.
+// (the README's picture), the toolbar enlarged, each menu, a result window and a table
+// window.
 //
 // Usage: window_screenshots OUTDIR EXAMPLE.vt6d [--offshore] [--si]
 // The example is copied into a temporary folder with its .cpt and analysed there; the
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <iostream>
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
     save(&window, out.filePath("main-window.png"));
+
+    // The toolbar, three times as large, to judge its images.
+    const QPixmap toolbar = window.actions().toolbar->grab();
+    toolbar.scaled(toolbar.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(out.filePath("toolbar.png"));
 
     // Every menu, opened as the user opens it.
     for (QAction* menuAction : window.menuBar()->actions()) {
