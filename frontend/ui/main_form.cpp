@@ -243,6 +243,9 @@ DialogContext TMainForm::dialogContext() {
     context.offshoreEdition = offshore_;
     context.editorPath = &editorPath_;
     context.openTable = [this](TGridTable& table) { openTable(table); };
+    context.cptGraph = &graphs_.MotionInput;
+    context.showGraph = [this](TGraphPlot& graph) { showGraphWindow(graph); };
+    context.openInEditor = [this](const QString& path) { editFile(path); };
     return context;
 }
 
@@ -429,6 +432,13 @@ void TMainForm::openTable(TGridTable& table) { children_->showTable(table); }
 void TMainForm::openGraph(GraphItem item) {
     children_->show(QStringLiteral("graph %1").arg(static_cast<int>(item)),
                     [&] { return createGraphWindow(resultGraph(graphs_, item)); });
+}
+
+void TMainForm::showGraphWindow(TGraphPlot& graph) {
+    // Shown anew each time: the dialog may have filled the graph differently.
+    const QString key = QStringLiteral("graph %1").arg(reinterpret_cast<quintptr>(&graph));
+    children_->destroy(key);
+    children_->show(key, [&] { return createGraphWindow(graph); });
 }
 
 void TMainForm::openSoilProfile() {

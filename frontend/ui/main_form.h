@@ -46,6 +46,8 @@ public:
     void openDialog(DataDialog kind);
     void openTable(TGridTable& table);
     void openGraph(GraphItem item);
+    // A window of a graph that a dialog filled (the CPT data).
+    void showGraphWindow(TGraphPlot& graph);
     void openSoilProfile();
     void editFile(const QString& path);
     void showManual(const QString& fileName, const QString& title);

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     vantu::MainFormOptions options;
     options.offshore = offshore;
     vantu::TMainForm window(options);
-    window.resize(1280, 860);
+    window.resize(1280, 1000);
     window.show();
     window.openCommandLineProject(project);
     window.runAnalysis();
@@ -62,8 +62,11 @@ int main(int argc, char** argv) {
     window.openDialog(vantu::DataDialog::ComputationMethod);
     const QList<QMdiSubWindow*> dialogs = window.children().windows();
     if (dialogs.size() == 2) {
-        dialogs[0]->move(10, 10);
-        dialogs[1]->move(std::max(40, window.mdiArea()->width() - dialogs[1]->width() - 10), 60);
+        // the layers across the top, the methods below them on the right
+        const QSize area = window.mdiArea()->viewport()->size();
+        dialogs[0]->setGeometry(10, 10, area.width() - 20, dialogs[0]->height());
+        dialogs[1]->move(std::max(10, area.width() - dialogs[1]->width() - 10),
+                         std::max(20 + dialogs[0]->height(), area.height() - dialogs[1]->height() - 10));
     }
     QApplication::processEvents();
     save(&window, out.filePath("main-window.png"));

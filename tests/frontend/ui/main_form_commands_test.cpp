@@ -5,7 +5,9 @@
 #include <QTableWidget>
 
 #include "project/file_names.h"
+#include "ui/circular_pile_dialog.h"
 #include "ui/manuals.h"
+#include "ui/soil_layers_dialog.h"
 #include "ui_fixture.h"
 #include "widgets/table_form.h"
 
@@ -215,6 +217,39 @@ TEST_F(MainFormTest, UnitSwitchConvertsTheProjectAndOpenWindows) {
     const long double si = w->project().OuterDiameter;
     w->actions().siUnits->trigger();
     EXPECT_EQ(w->project().OuterDiameter, si);
+}
+
+TEST_F(MainFormTest, UnitSwitchShowsNewValuesAndCaptionsInOpenDialogs) {
+    auto w = makeWindow();
+    w->show();
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(copyExample("pipe_pile_english", "pile"))));
+    w->actions().circularPile->trigger();
+    w->actions().soilLayers->trigger();
+    auto* pile = qobject_cast<TCircularPileDialog*>(w->children().dialog(DataDialog::CircularPile));
+    auto* layers = qobject_cast<TSoilLayersDialog*>(w->children().dialog(DataDialog::SoilLayers));
+    ASSERT_NE(pile, nullptr);
+    ASSERT_NE(layers, nullptr);
+    TDataEdit* diameter = pile->field(TPipeSketch::OuterDiameter);
+    TDataEdit* length = pile->field(TPipeSketch::TotalLength);
+    EXPECT_EQ(diameter->text(), "24");
+    EXPECT_TRUE(diameter->editLabel()->text().endsWith("(in)"));
+    EXPECT_TRUE(length->editLabel()->text().endsWith("(ft)"));
+    EXPECT_EQ(layers->numberField(0, 0)->text(), "15");
+
+    // 24 in = 609.6 mm, 82 ft = 24.9936 m, 15 ft = 4.572 m, at once in both dialogs
+    w->actions().siUnits->trigger();
+    EXPECT_EQ(diameter->text(), "609.6");
+    EXPECT_TRUE(diameter->editLabel()->text().endsWith("(mm)"));
+    EXPECT_EQ(length->text(), "24.9936");
+    EXPECT_TRUE(length->editLabel()->text().endsWith("(m)"));
+    EXPECT_EQ(layers->numberField(0, 0)->text(), "4.572");
+    EXPECT_TRUE(layers->grid()->horizontalHeaderItem(2)->text().contains("(m)"));
+
+    // back, within the rounding of the published factors (25.4 x 0.03937007874 is not 1)
+    w->actions().englishUnits->trigger();
+    EXPECT_NEAR(static_cast<double>(diameter->value()), 24, 1e-9);
+    EXPECT_TRUE(diameter->editLabel()->text().endsWith("(in)"));
+    EXPECT_NEAR(static_cast<double>(layers->numberField(0, 0)->value()), 15, 1e-9);
 }
 
 TEST_F(MainFormTest, EditionShowsInTheProjectAndTheAboutBox) {

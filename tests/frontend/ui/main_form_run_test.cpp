@@ -1,11 +1,11 @@
 // The whole road through the real main window: open an example, change a layer's bottom
-// depth in its field, run the analysis with the engine library, find the results loaded
+// depth in its field of the soil layers dialog, run the analysis with the engine library, find the results loaded
 // and the report, the plot data and the driveability file written.
-#include <QTableWidget>
+#include <QTest>
 
 #include "project/file_names.h"
+#include "ui/soil_layers_dialog.h"
 #include "ui_fixture.h"
-#include "widgets/table_form.h"
 
 namespace vantu::test {
 namespace {
@@ -18,13 +18,15 @@ TEST_F(MainFormTest, OpenEditRunAndFindTheResults) {
     EXPECT_FALSE(w->resultsLoaded());
 
     // The first layer's bottom goes from 15 ft to 18 ft, typed as an expression into its
-    // cell of the soil layer table; the next layer's top follows.
-    w->actions().soilTable->trigger();
-    TTableForm* table = w->children().tableWindow(w->project().D);
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->grid()->item(0, 1)->text(), "15");
-    table->grid()->setCurrentCell(0, 1);
-    table->grid()->item(0, 1)->setText("3*6");
+    // field of the soil layers dialog; the next layer's top follows.
+    w->actions().soilLayers->trigger();
+    auto* layers = qobject_cast<TSoilLayersDialog*>(w->children().dialog(DataDialog::SoilLayers));
+    ASSERT_NE(layers, nullptr);
+    TDataEdit* bottom = layers->numberField(0, 0);
+    EXPECT_EQ(bottom->text(), "15");
+    bottom->setFocus();
+    bottom->selectAll();
+    QTest::keyClicks(bottom, "3*6");
 
     // Run: the pending entry is taken, the project saved and analysed.
     w->actions().runAnalysis->trigger();
