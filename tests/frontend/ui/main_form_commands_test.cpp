@@ -77,6 +77,12 @@ TEST_F(MainFormTest, GraphItemsOpenTheirWindowOnce) {
     const QList<QAction*> items = w->actions().windowMenu->actions();
     EXPECT_EQ(items.back()->text(), "t-z Curves");
     EXPECT_TRUE(items.back()->isChecked());
+    // a graph a dialog fills (the CPT data) is shown anew each time
+    w->showGraphWindow(w->graphs().MotionInput);
+    w->showGraphWindow(w->graphs().MotionInput);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->children().windows().size(), 3);
+    EXPECT_EQ(w->children().windows()[2]->windowTitle(), "CPT Profile");
     w->newProject();
     EXPECT_TRUE(w->children().windows().isEmpty());
     emit w->actions().windowMenu->aboutToShow();
