@@ -1,5 +1,6 @@
-// The largest project the engine accepts: 500 segments, 40 layers, every onshore
-// method, 100 verification depths, 100 area rows and 1000 CPT points.
+// The largest project the engine accepts, in every dimension: 500 segments, 40 layers
+// (80 soil points), all nine methods with the offshore methods switched on, 1000 CPT
+// points, 100 verification depths and 100 area rows.
 #pragma once
 
 #include <string>

@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# Times vantu-run on the largest project against copying its two output files with cp,
-# pair by pair, and reports the ratio of the medians and vantu-run's peak memory.
-#   bench/vantu_run_vs_cp.sh [BUILD_DIR] [RUNS]
+# Times the whole vantu-run process on the largest project against one cp process that
+# copies its two output files (cp REPORT PLOT DIR/), pair by pair, and reports the
+# medians, the median of the pair ratios, and vantu-run's peak memory.
+#   bench/vantu_run_vs_cp.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
 build="${1:-build}"
-runs="${2:-21}"
+pairs="${2:-21}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/copy"
 "$build/bin/analysis_bench" --write-project="$work/largest"
 export SOURCE_DATE_EPOCH=1394010423
-"$build/bin/vantu-run" "$work/largest.vt6d" >/dev/null 2>&1
+"$build/bin/vantu-run" "$work/largest.vt6d" >/dev/null 2>&1   # warm-up, and the files to copy
 
-now() { date +%s%N; }
-run_times=() cp_times=()
-for ((i = 0; i < runs; i++)); do
+# Microseconds from bash's own clock: no process is started to read it.
+now() { local t=${EPOCHREALTIME/[.,]/}; echo "$((10#$t))"; }
+run_times=() cp_times=() ratios=()
+for ((i = 0; i < pairs; i++)); do
   t0=$(now); "$build/bin/vantu-run" "$work/largest.vt6d" >/dev/null 2>&1; t1=$(now)
-  cp "$work/largest.vt6o" "$work/copy.vt6o"; cp "$work/largest.vt6p" "$work/copy.vt6p"; t2=$(now)
+  cp "$work/largest.vt6o" "$work/largest.vt6p" "$work/copy/"; t2=$(now)
   run_times+=($((t1 - t0))) cp_times+=($((t2 - t1)))
+  ratios+=("$(awk -v a=$((t1 - t0)) -v b=$((t2 - t1)) 'BEGIN {printf "%.4f", a / b}')")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-mr=$(median "${run_times[@]}") mc=$(median "${cp_times[@]}")
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 peak=$(/usr/bin/time -f %M "$build/bin/vantu-run" "$work/largest.vt6d" 2>&1 >/dev/null | tail -1)
-echo "runs: $runs"
-echo "vantu-run median: $((mr / 1000)) us"
-echo "cp of both outputs median: $((mc / 1000)) us"
-awk -v a="$mr" -v b="$mc" 'BEGIN {printf "ratio vantu-run / cp: %.2f\n", a / b}'
+echo "pairs: $pairs"
+echo "vantu-run median: $(median "${run_times[@]}") us"
+echo "cp of both outputs median: $(median "${cp_times[@]}") us"
+echo "median of the pair ratios vantu-run / cp: $(median "${ratios[@]}")"
 echo "vantu-run peak memory: $((peak / 1024)) MB ($peak kB)"
 echo "outputs: $(wc -c <"$work/largest.vt6o") + $(wc -c <"$work/largest.vt6p") bytes"
