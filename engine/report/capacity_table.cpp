@@ -47,11 +47,20 @@ void writeCapacityTable(Lines& report, const CapacityResult& r, const std::vecto
         report.line(X(10) + "PENETRATION   FRICTION       BEARING     CAPACITY");
     }
     report.line(X(14) + u.length + X(10) + u.force + X(11) + u.force + X(10) + u.force);
+    std::string row;
     for (int step : printedSteps) {
         const size_t i = static_cast<size_t>(step - 1);
         const bool plugControlled = i < r.plugState.size() && r.plugState[i] == 2;
-        report.line(X(11) + F(r.penetration[i], 7, 2) + X(6) + F(r.skin[i], 8, 1) + X(6) + F(r.endBearing[i], 8, 1) +
-                    (plugControlled ? "*   " : X(4)) + F(r.ultimate[i], 9, 1));
+        row.clear();
+        appendX(row, 11);
+        appendF(row, r.penetration[i], 7, 2);
+        appendX(row, 6);
+        appendF(row, r.skin[i], 8, 1);
+        appendX(row, 6);
+        appendF(row, r.endBearing[i], 8, 1);
+        row += plugControlled ? "*   " : "    ";
+        appendF(row, r.ultimate[i], 9, 1);
+        report.line(row);
     }
 }
 

@@ -27,14 +27,21 @@ void tzHeading(Lines& report, bool english, const UnitLabels& u) {
 }
 
 // One curve: its header line and ten points, in the report and the plot file alike.
-void writeCurve(Lines& report, std::ostream& plot, int number, double depthBelowGround, const Curve10& curve) {
-    const std::string header = X(8) + I(number, 5) + I(10, 11) + E(depthBelowGround, 16, 4);
-    report.line(header);
-    plot << header << '\n';
+void writeCurve(Lines& report, Lines& plot, int number, double depthBelowGround, const Curve10& curve) {
+    std::string row;
+    appendX(row, 8);
+    appendI(row, number, 5);
+    appendI(row, 10, 11);
+    appendE(row, depthBelowGround, 16, 4);
+    report.line(row);
+    plot.line(row);
     for (const CurvePoint& point : curve) {
-        const std::string row = X(40) + E(point.load, 17, 4) + E(point.movement, 16, 4);
+        row.clear();
+        appendX(row, 40);
+        appendE(row, point.load, 17, 4);
+        appendE(row, point.movement, 16, 4);
         report.line(row);
-        plot << row << '\n';
+        plot.line(row);
     }
 }
 
@@ -50,14 +57,14 @@ void writeLoadTransferBanners(Lines& report) {
                  "* CURVES FOR AXIAL LOADING                      *");
 }
 
-void writeTzCurves(Lines& report, std::ostream& plot, const std::vector<TzNode>& nodes, bool english,
+void writeTzCurves(Lines& report, Lines& plot, const std::vector<TzNode>& nodes, bool english,
                    const UnitLabels& u) {
     const double perFoot = english ? 12 : 1;
     tzHeading(report, english, u);
     int printed = 0;
     for (const TzNode& n : nodes)
         if (n.belowGround >= 0) ++printed;
-    plot << I(printed, 6) << '\n';
+    plot.line(I(printed, 6));
     int number = 0;
     for (const TzNode& n : nodes) {
         if (n.belowGround < 0) continue;
@@ -73,7 +80,7 @@ void writeQwCurve(Lines& report, const Curve10& qw, bool english, const UnitLabe
     for (const CurvePoint& p : qw) report.line(E(english ? p.load / 1000 : p.load, 18, 4) + E(p.movement, 19, 4));
 }
 
-void writeLoadSettlement(Lines& report, std::ostream& plot, const LoadSettlement& result, bool english,
+void writeLoadSettlement(Lines& report, Lines& plot, const LoadSettlement& result, bool english,
                          const UnitLabels& u) {
     const double toForce = english ? 1000 : 1;   // lb to kips
     const double toLength = english ? 12 : 1;    // in to ft
@@ -83,10 +90,17 @@ void writeLoadSettlement(Lines& report, std::ostream& plot, const LoadSettlement
         report.line(X(10) + "TIMES CROSS SECTION AREA) IS ZERO OR NOT GIVEN ALONG THE PILE.");
         return;
     }
+    std::string text;
     for (const SettlementLevel& level : result.levels) {
         for (const DistributionRow& row : level.rows) {
-            plot << X(3) << E(row.depth / toLength, 10, 3) << X(3) << E(row.load / toForce, 10, 3) << X(3)
-                 << E(row.movement, 10, 3) << '\n';
+            text.clear();
+            appendX(text, 3);
+            appendE(text, row.depth / toLength, 10, 3);
+            appendX(text, 3);
+            appendE(text, row.load / toForce, 10, 3);
+            appendX(text, 3);
+            appendE(text, row.movement, 10, 3);
+            plot.line(text);
         }
     }
     report.blank(3);
@@ -100,7 +114,7 @@ void writeLoadSettlement(Lines& report, std::ostream& plot, const LoadSettlement
         const std::string row = E(level.topLoad / toForce, 17, 4) + E(level.topMovement, 16, 4) +
                                 E(level.tipLoad / toForce, 16, 4) + E(level.tipMovement, 16, 4);
         report.line(row);
-        plot << row << '\n';
+        plot.line(row);
     }
     for (const SettlementLevel& level : result.levels) {
         if (!level.iterationBounded) continue;
@@ -110,7 +124,7 @@ void writeLoadSettlement(Lines& report, std::ostream& plot, const LoadSettlement
     }
 }
 
-void writeVerificationCurves(Lines& report, std::ostream& plot, const std::vector<VerificationCurve>& curves,
+void writeVerificationCurves(Lines& report, Lines& plot, const std::vector<VerificationCurve>& curves,
                              bool english, const UnitLabels& u) {
     framedBanner(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
                  "* (t-z) CURVES FOR VERIFICATION                 *");
@@ -118,7 +132,7 @@ void writeVerificationCurves(Lines& report, std::ostream& plot, const std::vecto
     int inRange = 0;
     for (const VerificationCurve& c : curves)
         if (c.node) ++inRange;
-    plot << I(inRange, 6) << '\n';
+    plot.line(I(inRange, 6));
     int number = 0;
     for (const VerificationCurve& c : curves) {
         if (!c.node) {

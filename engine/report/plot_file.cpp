@@ -1,5 +1,7 @@
 #include "report/plot_file.h"
 
+#include <string>
+
 #include "report/fixed_fields.h"
 
 namespace vantu {
@@ -17,15 +19,28 @@ std::vector<int> plotMethodOrder(const ProjectInput& p) {
     return order;
 }
 
-void writePlotHeader(std::ostream& plot, int methods, int rows, int unitSystem, int loadTransferMethod) {
-    plot << I(methods, 6) << I(rows, 6) << I(unitSystem, 6) << I(loadTransferMethod, 6) << '\n';
+void writePlotHeader(Lines& plot, int methods, int rows, int unitSystem, int loadTransferMethod) {
+    std::string row;
+    for (int value : {methods, rows, unitSystem, loadTransferMethod}) appendI(row, value, 6);
+    plot.line(row);
 }
 
-void writePlotBlock(std::ostream& plot, const CapacityResult& r, const std::vector<int>& printedSteps) {
+void writePlotBlock(Lines& plot, const CapacityResult& r, const std::vector<int>& printedSteps) {
+    std::string row;
     for (int step : printedSteps) {
         const size_t i = static_cast<size_t>(step - 1);
-        plot << X(2) << F(r.penetration[i], 7, 2) << X(2) << F(r.skin[i], 8, 1) << X(2) << F(r.endBearing[i], 8, 1)
-             << X(2) << F(r.ultimate[i], 9, 1) << X(2) << F(r.unitFriction[i], 9, 3) << '\n';
+        row.clear();
+        appendX(row, 2);
+        appendF(row, r.penetration[i], 7, 2);
+        appendX(row, 2);
+        appendF(row, r.skin[i], 8, 1);
+        appendX(row, 2);
+        appendF(row, r.endBearing[i], 8, 1);
+        appendX(row, 2);
+        appendF(row, r.ultimate[i], 9, 1);
+        appendX(row, 2);
+        appendF(row, r.unitFriction[i], 9, 3);
+        plot.line(row);
     }
 }
 

@@ -1,11 +1,11 @@
 // The plot data file: its header record and the capacity blocks of the methods.
 #pragma once
 
-#include <ostream>
 #include <vector>
 
-#include "report/capacity_result.h"
 #include "input/input_model.h"
+#include "report/capacity_result.h"
+#include "report/report.h"
 
 namespace vantu {
 
@@ -14,7 +14,7 @@ namespace vantu {
 // Fugro and UWA when the offshore methods are switched on.
 std::vector<int> plotMethodOrder(const ProjectInput& project);
 
-void writePlotHeader(std::ostream& plot, int methods, int rows, int unitSystem, int loadTransferMethod);
-void writePlotBlock(std::ostream& plot, const CapacityResult& result, const std::vector<int>& printedSteps);
+void writePlotHeader(Lines& plot, int methods, int rows, int unitSystem, int loadTransferMethod);
+void writePlotBlock(Lines& plot, const CapacityResult& result, const std::vector<int>& printedSteps);
 
 }  // namespace vantu

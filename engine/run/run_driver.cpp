@@ -29,27 +29,35 @@ RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : fi
 
 int RunDriver::execute() {
     std::ofstream report(files_.report, std::ios::binary | std::ios::trunc);
-    Lines console(console_.out);
+    Lines lines(reportText_);
+    int status = kStatusInputError;
+    std::string error;
     try {
         if (!report) throw InputError("cannot write the report file \"" + files_.report + "\"");
-        Lines lines(report);
         writeHeader(lines, files_, clock_);
         try {
-            const int status = analyse(lines);
-            plot_.close();  // the run closes what it opened before it returns
-            return status;
+            status = analyse(lines);
         } catch (const InputError& e) {
-            plot_.close();
             writeInputError(lines, e.what());
             throw;
         }
     } catch (const InputError& e) {
-        writeInputError(console, e.what());
-        return kStatusInputError;
+        error = e.what();
     } catch (const std::bad_alloc&) {
-        writeInputError(console, "not enough memory for the run");
-        return kStatusInputError;
+        error = "not enough memory for the run";
     }
+    // Each file gets what the run wrote into it, with one write; the run closes what it
+    // opened before it returns.
+    if (report) report.write(reportText_.data(), static_cast<std::streamsize>(reportText_.size()));
+    if (plotFile_.is_open()) {
+        plotFile_.write(plotText_.data(), static_cast<std::streamsize>(plotText_.size()));
+        plotFile_.close();
+    }
+    if (!error.empty()) {
+        Lines console(console_.out);
+        writeInputError(console, error);
+    }
+    return status;
 }
 
 int RunDriver::analyse(Lines& report) {
@@ -57,8 +65,8 @@ int RunDriver::analyse(Lines& report) {
 
     // The project input, the plot file and the CPT file, opened in this order.
     ListReader input = ListReader::fromFile(files_.input, "project input file");
-    plot_.open(files_.plot, std::ios::binary | std::ios::trunc);
-    if (!plot_) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+    plotFile_.open(files_.plot, std::ios::binary | std::ios::trunc);
+    if (!plotFile_) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
     ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
 
     project_ = readProjectInput(input);
@@ -112,7 +120,8 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) chain(index);
 
     if (pass == 1) {
-        writePlotHeader(plot_, static_cast<int>(plotMethodOrder(project_).size()),
+        Lines plot(plotText_);
+        writePlotHeader(plot, static_cast<int>(plotMethodOrder(project_).size()),
                         static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
                         project_.loadTransferMethod);
         runGeneralMethod(ctx, report);
@@ -175,25 +184,27 @@ void RunDriver::runLoadTransfer(Lines& report) {
 
     const bool english = project_.english();
     const LoadTransferCurves curves(project_, lt.input);
+    Lines plot(plotText_);
     lt.nodes = curves.buildNodes();
     writeLoadTransferBanners(report);
-    writeTzCurves(report, plot_, lt.nodes, english, labels_);
+    writeTzCurves(report, plot, lt.nodes, english, labels_);
     lt.qw = curves.qwCurve(lt.nodes.empty() ? 0 : lt.nodes.back().frictionAngle);
     writeQwCurve(report, lt.qw, english, labels_);
     lt.settlement = computeLoadSettlement(project_, curves, lt.nodes, lt.qw,
                                           static_cast<int>(penetrations_.printedSteps.size()));
-    writeLoadSettlement(report, plot_, lt.settlement, english, labels_);
+    writeLoadSettlement(report, plot, lt.settlement, english, labels_);
     if (lt.settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
     if (!project_.verificationDepths.empty()) {
         lt.verification = verificationCurves(project_, curves);
-        writeVerificationCurves(report, plot_, lt.verification, english, labels_);
+        writeVerificationCurves(report, plot, lt.verification, english, labels_);
     }
 }
 
 void RunDriver::writeMethod(Lines& report, int code) {
     if (!project_.selected(code) || !results_[code]) return;
     writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
-    writePlotBlock(plot_, *results_[code], penetrations_.printedSteps);
+    Lines plot(plotText_);
+    writePlotBlock(plot, *results_[code], penetrations_.printedSteps);
 }
 
 // The general method runs once, when some segment carries a user value; its table is

@@ -66,7 +66,11 @@ private:
     void runLoadTransfer(Lines& report);
 
     RunFiles files_;
-    std::ofstream plot_;
+    std::ofstream plotFile_;
+    // The text of the report and of the plot data file, each written with one write
+    // when the run ends, however it ends.
+    std::string reportText_;
+    std::string plotText_;
     Console console_;
     std::tm clock_;
     ProjectInput project_;

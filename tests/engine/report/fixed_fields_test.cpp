@@ -63,10 +63,60 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{'E', 9.9996e98, 10, 3, " 0.100+100"}, RealCase{'E', 9.9949e98, 10, 3, " 0.999E+99"},
         RealCase{'E', 123.0, 7, 3, "*******"}));
 
+// The digits are those of the exact binary value: a value is a tie only when its binary
+// value lies exactly half-way (0.625 = 5/8), and rounds away from zero then, where
+// printf's rounding would go to the even digit; any other value rounds to the nearer
+// neighbour of its binary value, whatever its decimal text suggests.
+INSTANTIATE_TEST_SUITE_P(
+    BinaryValue, RealFields,
+    ::testing::Values(
+        // exact ties whose even neighbour is the lower one
+        RealCase{'F', 0.625, 5, 2, " 0.63"}, RealCase{'F', -0.625, 5, 2, "-0.63"},
+        RealCase{'F', -2.5, 5, 0, "  -3."}, RealCase{'F', 0.5, 2, 0, "1."},
+        // 2^-20 = 0.00000095367431640625 is a tie at its 20th decimal
+        RealCase{'F', 0.00000095367431640625, 21, 19, "0.0000009536743164063"},
+        // 1.005 is 1.00499999999999989... and 0.005 is 0.00500000000000000010...
+        RealCase{'F', 1.005, 6, 2, "  1.00"}, RealCase{'F', -0.005, 6, 2, " -0.01"},
+        RealCase{'F', -0.004, 6, 2, "  0.00"},
+        // rounding up that makes the number one digit longer: 9.995 is 9.99499999...,
+        // 99.995 is 99.99500000000000454...; an exact tie carries the same way
+        RealCase{'F', 9.995, 5, 2, " 9.99"}, RealCase{'F', 99.995, 6, 2, "100.00"},
+        RealCase{'F', 99.995, 5, 2, "*****"}, RealCase{'F', 9.5, 3, 0, "10."}, RealCase{'F', 9.5, 2, 0, "**"},
+        RealCase{'F', 9.4, 2, 0, "9."},
+        // the largest values F writes, digit for digit: 1e29 is 99999999999999991433150857216
+        RealCase{'F', 1e29, 33, 2, " 99999999999999991433150857216.00"},
+        RealCase{'F', 1e30, 40, 2, "****************************************"},
+        // E fields: ties at the last mantissa digit, below 1, in the integers and above 2^64
+        RealCase{'E', -0.125, 9, 2, "-0.13E+00"}, RealCase{'E', 125.0, 9, 2, " 0.13E+03"},
+        RealCase{'E', 1250.0, 9, 2, " 0.13E+04"}, RealCase{'E', 1.25e20, 9, 2, " 0.13E+21"},
+        RealCase{'E', 99.5, 8, 2, "0.10E+03"},
+        // not ties: 2.675 and 1.005 lie below, 0.0125 above
+        RealCase{'E', 2.675, 10, 3, " 0.267E+01"}, RealCase{'E', 1.005, 10, 3, " 0.100E+01"},
+        RealCase{'E', 0.0125, 9, 2, " 0.13E-01"},
+        // exponents at the change from two to three digits, and the extremes of double
+        RealCase{'E', 5e98, 10, 3, " 0.500E+99"}, RealCase{'E', 5e99, 10, 3, " 0.500+100"},
+        RealCase{'E', 9.9996e98, 10, 3, " 0.100+100"}, RealCase{'E', 1e-100, 10, 3, " 0.100E-99"},
+        RealCase{'E', 1e-101, 10, 3, " 0.100-100"}, RealCase{'E', 5e-324, 10, 3, " 0.494-323"},
+        RealCase{'E', 1.7976931348623157e308, 10, 3, " 0.180+309"}));
+
 TEST(Fields, NonFiniteValuesAreVisible) {
     EXPECT_EQ(F(std::nan(""), 7, 2), "    NaN");
     EXPECT_EQ(E(std::numeric_limits<double>::infinity(), 10, 3), "       Inf");
+    EXPECT_EQ(E(-std::numeric_limits<double>::infinity(), 10, 3), "      -Inf");
+    EXPECT_EQ(E(std::nan(""), 2, 1), "**");
     EXPECT_EQ(F(-std::numeric_limits<double>::infinity(), 2, 0), "**");
+}
+
+// A row is built field after field on one line, and each field comes out as the
+// function of the same name writes it alone.
+TEST(Fields, AppendedFieldsFollowTheLine) {
+    std::string row = "ROW";
+    appendX(row, 2);
+    appendF(row, -0.125, 6, 2);
+    appendE(row, 29000000, 10, 3);
+    appendI(row, 7, 3, 2);
+    appendF(row, 12345.0, 4, 1);
+    EXPECT_EQ(row, "ROW   -0.13 0.290E+08 07****");
 }
 
 TEST(Fields, Integers) {
