@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "input/input_error.h"
 
@@ -16,108 +17,148 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' ||
 
 // Parses a whole token as a finite number: an optional sign, digits with an optional
 // point, an optional exponent written with E or D (either case).
-bool parseNumber(std::string token, double& value) {
+bool parseNumber(std::string_view token, double& value) {
+    if (!token.empty() && token[0] == '+') token.remove_prefix(1);
     if (token.empty()) return false;
-    if (token[0] == '+') token.erase(0, 1);
-    for (char& c : token)
-        if (c == 'd' || c == 'D') c = 'e';
     // from_chars also takes "inf", "nan" and hexadecimal digits: only plain decimal
     // text is a number here.
-    for (char c : token)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
-    const char* first = token.data();
+    bool fortranExponent = false;
+    for (char c : token) {
+        if (c == 'd' || c == 'D') fortranExponent = true;
+        else if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
+    }
+    std::string written;
+    if (fortranExponent) {
+        written = token;
+        for (char& c : written)
+            if (c == 'd' || c == 'D') c = 'e';
+        token = written;
+    }
     const char* last = token.data() + token.size();
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    const auto result = std::from_chars(token.data(), last, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != last) return false;
     return std::isfinite(value);
 }
 
 // The token as it stands in a message, cut short when it is long.
-std::string quoted(const std::string& token) {
-    if (token.size() <= 40) return "\"" + token + "\"";
-    return "\"" + token.substr(0, 40) + "...\"";
+std::string quoted(std::string_view token) {
+    if (token.size() <= 40) return "\"" + std::string(token) + "\"";
+    return "\"" + std::string(token.substr(0, 40)) + "...\"";
 }
 
 }  // namespace
 
 ListReader ListReader::fromFile(const std::string& path, std::string_view role) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError("cannot open the " + std::string(role) + " \"" + path + "\"");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw InputError("cannot read the " + std::string(role) + " \"" + path + "\"");
-    return ListReader(path, content.str());
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) throw InputError("cannot open the " + std::string(role) + " \"" + path + "\"");
+    return ListReader(path, role, std::move(file));
 }
 
-ListReader::ListReader(std::string fileName, std::string_view content) : fileName_(std::move(fileName)) {
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.emplace_back(line);
-        start = end + 1;
+ListReader::ListReader(std::string fileName, std::string content)
+    : fileName_(std::move(fileName)), content_(std::move(content)) {
+    takeLine();
+}
+
+ListReader::ListReader(std::string fileName, std::string_view role, std::unique_ptr<std::istream> source)
+    : fileName_(std::move(fileName)), role_(role), source_(std::move(source)) {
+    takeLine();
+}
+
+bool ListReader::readPiece() {
+    if (!source_) return false;
+    // The lines before the current one are done with.
+    content_.erase(0, lineStart_);
+    position_ -= lineStart_;
+    lineStart_ = 0;
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    const std::size_t size = content_.size();
+    content_.resize(size + kPiece);
+    source_->read(content_.data() + size, static_cast<std::streamsize>(kPiece));
+    const auto got = static_cast<std::size_t>(source_->gcount());
+    content_.resize(size + got);
+    if (source_->bad()) throw InputError("cannot read the " + role_ + " \"" + fileName_ + "\"");
+    if (!*source_) source_.reset();  // read through
+    return got > 0;
+}
+
+void ListReader::takeLine() {
+    lineStart_ = position_;
+    std::size_t feed = content_.find('\n', lineStart_);
+    while (feed == std::string::npos) {
+        const std::size_t searched = content_.size() - lineStart_;
+        if (!readPiece()) break;  // the piece moves the line to the start of content_
+        feed = content_.find('\n', lineStart_ + searched);
     }
+    lineEnd_ = feed == std::string::npos ? content_.size() : feed;
+    // Lines end with a line feed (a carriage return before it is a blank); a last
+    // line without one counts too.
+    if (lineStart_ < content_.size() && line_ + 1 > lineCount_) lineCount_ = line_ + 1;
 }
 
 void ListReader::fail(std::size_t line, std::string_view item, std::string_view what) const {
     std::ostringstream msg;
     msg << fileName_;
-    if (line < lines_.size())
+    if (line < lineCount_)
         msg << ", line " << (line + 1);
     else
-        msg << ", after its last line (" << lines_.size() << ")";
+        msg << ", after its last line (" << lineCount_ << ")";
     msg << ": " << item << ": " << what;
     throw InputError(msg.str());
 }
 
 void ListReader::refuse(std::string_view item, std::string_view what) const { fail(tokenLine_, item, what); }
 
+void ListReader::nextLine() {
+    position_ = lineEnd_ < content_.size() ? lineEnd_ + 1 : content_.size();
+    ++line_;
+    takeLine();
+}
+
 void ListReader::beginRecord() {
     if (recordUsedLine_) {
-        ++line_;
-        column_ = 0;
+        nextLine();
         recordUsedLine_ = false;
     }
 }
 
 std::string ListReader::text(std::string_view item, std::size_t keep) {
     beginRecord();
-    if (line_ >= lines_.size()) fail(line_, item, "the file ends before this line");
+    if (line_ >= lineCount_) fail(line_, item, "the file ends before this line");
     tokenLine_ = line_;
-    std::string value = lines_[line_].substr(0, keep);
-    ++line_;
-    column_ = 0;
+    std::string_view line(content_.data() + lineStart_, lineEnd_ - lineStart_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string value(line.substr(0, keep));
+    nextLine();
     return value;
 }
 
-std::string ListReader::nextToken(std::string_view item) {
-    while (line_ < lines_.size()) {
-        const std::string& line = lines_[line_];
-        while (column_ < line.size() && isBlank(line[column_])) ++column_;
-        if (column_ < line.size()) {
-            const std::size_t start = column_;
-            while (column_ < line.size() && !isBlank(line[column_])) ++column_;
+std::string_view ListReader::nextToken(std::string_view item) {
+    while (line_ < lineCount_) {
+        const char* text = content_.data();
+        std::size_t p = position_;
+        while (p < lineEnd_ && isBlank(text[p])) ++p;
+        if (p < lineEnd_) {
+            const std::size_t start = p;
+            while (p < lineEnd_ && !isBlank(text[p])) ++p;
+            position_ = p;
             recordUsedLine_ = true;
             tokenLine_ = line_;
-            return line.substr(start, column_ - start);
+            return {text + start, p - start};
         }
-        ++line_;
-        column_ = 0;
+        nextLine();
     }
     fail(line_, item, "the file ends before this item");
 }
 
 double ListReader::real(std::string_view item) {
-    const std::string token = nextToken(item);
+    const std::string_view token = nextToken(item);
     double value = 0;
     if (!parseNumber(token, value)) refuse(item, quoted(token) + " is not a number");
     return value;
 }
 
 int ListReader::integer(std::string_view item) {
-    const std::string token = nextToken(item);
+    const std::string_view token = nextToken(item);
     double value = 0;
     if (!parseNumber(token, value)) refuse(item, quoted(token) + " is not a number");
     if (value != std::trunc(value)) refuse(item, quoted(token) + " is not a whole number");

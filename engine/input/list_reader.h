@@ -7,18 +7,20 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vantu {
 
 class ListReader {
 public:
-    // Reads the whole file; a file that cannot be opened is an InputError naming it
-    // with `role` ("project input file", "CPT file").
+    // Reads the file as far as the items asked for, in pieces; a file that cannot be
+    // opened or read is an InputError naming it with `role` ("project input file",
+    // "CPT file").
     static ListReader fromFile(const std::string& path, std::string_view role);
-    ListReader(std::string fileName, std::string_view content);
+    ListReader(std::string fileName, std::string content);
 
     // A text record: the next whole line, cut to `keep` characters.
     std::string text(std::string_view item, std::size_t keep = 72);
@@ -38,13 +40,25 @@ public:
     const std::string& fileName() const { return fileName_; }
 
 private:
-    std::string nextToken(std::string_view item);
+    ListReader(std::string fileName, std::string_view role, std::unique_ptr<std::istream> source);
+    std::string_view nextToken(std::string_view item);
+    // Moves to the start of the next line.
+    void nextLine();
+    // Makes the line at position_ whole in content_, reading on when needed.
+    void takeLine();
+    // Reads the next piece of the file; false at its end.
+    bool readPiece();
     [[noreturn]] void fail(std::size_t line, std::string_view item, std::string_view what) const;
 
     std::string fileName_;
-    std::vector<std::string> lines_;
+    std::string role_;
+    std::unique_ptr<std::istream> source_;  // the rest of the file; null once read through
+    std::string content_;        // text read and not yet passed, from the current line on
+    std::size_t lineCount_ = 0;  // lines seen so far: all of them once the file is read through
     std::size_t line_ = 0;       // current line (0-based)
-    std::size_t column_ = 0;     // next character to read on it
+    std::size_t lineStart_ = 0;  // where it starts in content_
+    std::size_t lineEnd_ = 0;    // where it ends (its line feed, or the end of the text)
+    std::size_t position_ = 0;   // next character to read on it
     bool recordUsedLine_ = false;
     std::size_t tokenLine_ = 0;  // line of the item read last
 };

@@ -1,35 +1,28 @@
 // Line output of the text report, the plot data file and the console: each line is
-// written with the platform's line end; blank lines are empty lines. The lines of a
-// file are collected in memory, so that the run writes each file with one write;
-// console lines go out as they come.
+// written with the platform's line end; blank lines are empty lines. Lines go straight
+// into the stream's buffer.
 #pragma once
 
 #include <ostream>
-#include <string>
+#include <streambuf>
 #include <string_view>
 
 namespace vantu {
 
 class Lines {
 public:
-    explicit Lines(std::string& text) : text_(&text) {}
-    explicit Lines(std::ostream& out) : out_(&out) {}
+    explicit Lines(std::ostream& out) : out_(*out.rdbuf()) {}
 
     void line(std::string_view text) {
-        if (text_) {
-            text_->append(text);
-            text_->push_back('\n');
-        } else {
-            *out_ << text << '\n';
-        }
+        out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+        out_.sputc('\n');
     }
     void blank(int count = 1) {
-        for (int i = 0; i < count; ++i) line({});
+        for (int i = 0; i < count; ++i) out_.sputc('\n');
     }
 
 private:
-    std::string* text_ = nullptr;
-    std::ostream* out_ = nullptr;
+    std::streambuf& out_;
 };
 
 }  // namespace vantu

@@ -10,6 +10,7 @@
 #include "input/list_reader.h"
 #include "input/project_reader.h"
 #include "report/report.h"
+#include "report/output_file.h"
 #include "report/plot_file.h"
 #include "report/report_header.h"
 #include "loadtransfer/load_settlement.h"
@@ -28,12 +29,13 @@ namespace vantu {
 RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
 
 int RunDriver::execute() {
-    std::ofstream report(files_.report, std::ios::binary | std::ios::trunc);
-    Lines lines(reportText_);
+    OutputFile report;
+    const bool reportOpen = report.open(files_.report);
+    Lines lines(report.stream());
     int status = kStatusInputError;
     std::string error;
     try {
-        if (!report) throw InputError("cannot write the report file \"" + files_.report + "\"");
+        if (!reportOpen) throw InputError("cannot write the report file \"" + files_.report + "\"");
         writeHeader(lines, files_, clock_);
         try {
             status = analyse(lines);
@@ -46,13 +48,9 @@ int RunDriver::execute() {
     } catch (const std::bad_alloc&) {
         error = "not enough memory for the run";
     }
-    // Each file gets what the run wrote into it, with one write; the run closes what it
-    // opened before it returns.
-    if (report) report.write(reportText_.data(), static_cast<std::streamsize>(reportText_.size()));
-    if (plotFile_.is_open()) {
-        plotFile_.write(plotText_.data(), static_cast<std::streamsize>(plotText_.size()));
-        plotFile_.close();
-    }
+    // The run closes what it opened before it returns.
+    report.close();
+    plot_.close();
     if (!error.empty()) {
         Lines console(console_.out);
         writeInputError(console, error);
@@ -65,8 +63,7 @@ int RunDriver::analyse(Lines& report) {
 
     // The project input, the plot file and the CPT file, opened in this order.
     ListReader input = ListReader::fromFile(files_.input, "project input file");
-    plotFile_.open(files_.plot, std::ios::binary | std::ios::trunc);
-    if (!plotFile_) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+    if (!plot_.open(files_.plot)) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
     ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
 
     project_ = readProjectInput(input);
@@ -120,7 +117,7 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) chain(index);
 
     if (pass == 1) {
-        Lines plot(plotText_);
+        Lines plot(plot_.stream());
         writePlotHeader(plot, static_cast<int>(plotMethodOrder(project_).size()),
                         static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
                         project_.loadTransferMethod);
@@ -184,7 +181,7 @@ void RunDriver::runLoadTransfer(Lines& report) {
 
     const bool english = project_.english();
     const LoadTransferCurves curves(project_, lt.input);
-    Lines plot(plotText_);
+    Lines plot(plot_.stream());
     lt.nodes = curves.buildNodes();
     writeLoadTransferBanners(report);
     writeTzCurves(report, plot, lt.nodes, english, labels_);
@@ -203,7 +200,7 @@ void RunDriver::runLoadTransfer(Lines& report) {
 void RunDriver::writeMethod(Lines& report, int code) {
     if (!project_.selected(code) || !results_[code]) return;
     writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
-    Lines plot(plotText_);
+    Lines plot(plot_.stream());
     writePlotBlock(plot, *results_[code], penetrations_.printedSteps);
 }
 

@@ -3,13 +3,13 @@
 
 #include <array>
 #include <ctime>
-#include <fstream>
 #include <iosfwd>
 #include <optional>
 
 #include "report/capacity_result.h"
 #include "input/input_model.h"
 #include "input/names_file.h"
+#include "report/output_file.h"
 #include "report/report.h"
 #include "input/segment_profile.h"
 #include "loadtransfer/load_settlement.h"
@@ -66,11 +66,7 @@ private:
     void runLoadTransfer(Lines& report);
 
     RunFiles files_;
-    std::ofstream plotFile_;
-    // The text of the report and of the plot data file, each written with one write
-    // when the run ends, however it ends.
-    std::string reportText_;
-    std::string plotText_;
+    OutputFile plot_;
     Console console_;
     std::tm clock_;
     ProjectInput project_;

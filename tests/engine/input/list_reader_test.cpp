@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/input_error.h"
+#include "support/temp_dir.h"
 
 namespace vantu {
 namespace {
@@ -92,6 +93,35 @@ TEST(ListReader, RefusesWhatIsNotAPlainDecimalNumber) {
         ListReader in("p", token);
         in.beginRecord();
         EXPECT_NE(errorOf([&] { in.real("v"); }), "") << token;
+    }
+}
+
+// A file is read in pieces of 64 KiB: items and lines that straddle the pieces read
+// as they do from the whole text at once.
+TEST(ListReader, LongFilesReadAcrossPieces) {
+    std::string content = std::string(65533, ' ') + "1234.5 6\r\n";  // the number spans byte 65536
+    content += std::string(70000, 'y') + "\r\n";                     // a text line over two pieces
+    for (int k = 1; k <= 20000; ++k) content += std::to_string(k) + "\r\n";
+    test::TempDir dir;
+    const std::string path = dir.file("long.cpt");
+    test::writeFile(path, content);
+
+    ListReader fromFile = ListReader::fromFile(path, "CPT file");
+    ListReader whole(path, content);
+    for (ListReader* in : {&fromFile, &whole}) {
+        in->beginRecord();
+        EXPECT_EQ(in->real("a"), 1234.5);
+        EXPECT_EQ(in->integer("b"), 6);
+        EXPECT_EQ(in->text("title"), std::string(72, 'y'));
+        long long sum = 0;
+        for (int k = 1; k <= 20000; ++k) {
+            in->beginRecord();
+            sum += in->integer("point");
+        }
+        EXPECT_EQ(sum, 20000LL * 20001 / 2);
+        in->beginRecord();
+        EXPECT_EQ(errorOf([&] { in->real("one more"); }),
+                  path + ", after its last line (20002): one more: the file ends before this item");
     }
 }
 

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{'E', -0.125, 9, 2, "-0.13E+00"}, RealCase{'E', 125.0, 9, 2, " 0.13E+03"},
         RealCase{'E', 1250.0, 9, 2, " 0.13E+04"}, RealCase{'E', 1.25e20, 9, 2, " 0.13E+21"},
         RealCase{'E', 99.5, 8, 2, "0.10E+03"},
+        // whole numbers, stored as odd x 2^k with k > 0
+        RealCase{'E', 20200.0, 17, 4, "       0.2020E+05"}, RealCase{'E', 464.0, 9, 2, " 0.46E+03"},
+        RealCase{'E', -1710.0, 10, 3, "-0.171E+04"}, RealCase{'E', 6.8272e21, 8, 1, " 0.7E+22"},
         // not ties: 2.675 and 1.005 lie below, 0.0125 above
         RealCase{'E', 2.675, 10, 3, " 0.267E+01"}, RealCase{'E', 1.005, 10, 3, " 0.100E+01"},
         RealCase{'E', 0.0125, 9, 2, " 0.13E-01"},
