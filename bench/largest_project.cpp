@@ -26,12 +26,11 @@ void writeLargestProject(const std::string& path) {
             const std::string d = depth == 0 ? std::string("0.0") : (std::ostringstream() << depth).str();
             if (sand) {
                 p << d << " 1 0.8 60 " << 30 + layer % 7 << " 20 \r\n"
-                  << "2000 100000 0.0 " << 10 + layer << " 0.0 0.0 " << 40000 + 2000 * layer
-                  << " 500 20000 0.9 0.8 \r\n";
+                  << "2000 100000 0.0 " << 10 + layer << " 0.0 0.0 0 500 20000 0.9 0.8 \r\n";
             } else {
                 p << d << " 2 0.0 55 0.0 0.0 \r\n"
                   << "0 0 " << 1000 + 40 * layer << " 500 " << 1 + layer % 4 * 0.5 << ' ' << 15 + layer % 5 * 10
-                  << ' ' << 20000 + 1000 * layer << " 800 18000 1 1 \r\n";
+                  << " 0 800 18000 1 1 \r\n";
             }
         }
     }
@@ -43,7 +42,8 @@ void writeLargestProject(const std::string& path) {
     p << "0 0\r\n";
     std::ofstream(path + ".vt6d", std::ios::binary) << p.str();
 
-    // 1000 CPT points, one every 0.1 ft over the profile.
+    // 1000 CPT points, one every 0.1 ft over the profile: the layers give no cone
+    // resistance of their own, so the offshore methods read it here.
     std::ostringstream cpt;
     cpt << " 1 1000\r\n";
     for (int i = 0; i < 1000; ++i) cpt << "  " << i * 0.1 << "  " << 10000 + 30 * i + (i % 7) * 900 << "\r\n";

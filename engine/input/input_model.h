@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "input/cpt_profile.h"
+
 namespace vantu {
 
 constexpr int kEnglish = 1;
@@ -55,11 +57,6 @@ struct SoilPoint {
     bool bearingNotLimited = false;
     double plasticityIndexAsRead = 0;
     double coneResistanceAsRead = 0;
-};
-
-struct CptPoint {
-    double depth = 0;
-    double qc = 0;
 };
 
 struct AreaRow {
@@ -111,7 +108,7 @@ struct ProjectInput {
     std::vector<AreaRow> areaTable;     // used when the area option is 2 or more
     int criticalDepthOption = 0;
     double criticalDepth = 0;
-    std::vector<CptPoint> cpt;
+    CptProfile cpt;
 
     bool english() const { return unitSystem <= kEnglish; }
     bool selected(int methodCode) const { return methodFlags[static_cast<size_t>(methodCode - 1)] == 1; }

@@ -206,13 +206,13 @@ void readCptFile(ListReader& in, ProjectInput& project) {
     in.beginRecord();
     in.integer("unit system of the CPT data");
     const int ncpt = readCount(in, "number of CPT points", 0, kMaxCptPoints);
-    project.cpt.clear();
+    project.cpt = {};
     for (int i = 1; i <= ncpt; ++i) {
         in.beginRecord();
         CptPoint point;
         point.depth = in.real(("CPT point " + std::to_string(i) + ", depth"));
         point.qc = in.real(("CPT point " + std::to_string(i) + ", cone resistance"));
-        project.cpt.push_back(point);
+        project.cpt.add(point);
     }
 }
 

@@ -12,9 +12,16 @@ double between(double v1, double v2, double d1, double d2, double z) { return v1
 }  // namespace
 
 size_t firstSegmentReaching(const std::vector<Segment>& segments, double z) {
-    const auto it = std::partition_point(segments.begin(), segments.end(),
-                                         [z](const Segment& s) { return s.bottom < z; });
-    return static_cast<size_t>(it - segments.begin());
+    const size_t n = segments.size();
+    if (n == 0) return 0;
+    // Segments are one increment long, so the depth over the first segment's bottom
+    // (the increment) points at the segment or next to it; the bottoms, sums of
+    // increments, then settle it: the first bottom at or below z.
+    const double guess = z / segments[0].bottom;
+    size_t k = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<double>(n))) : 0;
+    while (k > 0 && segments[k - 1].bottom >= z) --k;
+    while (k < n && segments[k].bottom < z) ++k;
+    return k;
 }
 
 void tidyDepths(std::vector<SoilPoint>& soil, double increment) {

@@ -30,7 +30,7 @@ struct PenetrationList {
 };
 
 // Index of the first segment whose bottom is at or below depth z (segments.size() when
-// z lies below the last one). A binary search: segment bottoms increase with depth.
+// z lies below the last one), found by index: segments are one increment long.
 size_t firstSegmentReaching(const std::vector<Segment>& segments, double z);
 
 // Makes layer boundaries that are closer than an increment fall on the increment grid.

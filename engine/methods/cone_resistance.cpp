@@ -4,15 +4,15 @@ namespace vantu {
 namespace {
 
 // The CPT profile at depth z, linear between points and constant beyond its ends.
-double cptAt(const std::vector<CptPoint>& cpt, double z) {
+double cptAt(const CptProfile& profile, double z) {
+    const std::vector<CptPoint>& cpt = profile.points();
     if (z <= cpt.front().depth) return cpt.front().qc;
-    for (size_t i = 1; i < cpt.size(); ++i) {
-        if (z <= cpt[i].depth) {
-            const CptPoint& a = cpt[i - 1];
-            const CptPoint& b = cpt[i];
-            if (b.depth == a.depth) return b.qc;
-            return a.qc + (b.qc - a.qc) * (z - a.depth) / (b.depth - a.depth);
-        }
+    const size_t i = profile.firstReaching(z);
+    if (i < cpt.size()) {
+        const CptPoint& a = cpt[i - 1];
+        const CptPoint& b = cpt[i];
+        if (b.depth == a.depth) return b.qc;
+        return a.qc + (b.qc - a.qc) * (z - a.depth) / (b.depth - a.depth);
     }
     return cpt.back().qc;
 }
@@ -24,7 +24,7 @@ double endBearingPa(bool english) { return english ? 2.1168f : 100; }
 
 double coneResistance(const CapacityContext& ctx, size_t k, double z, double pa) {
     const Segment& seg = ctx.segments[k];
-    const std::vector<CptPoint>& cpt = ctx.project.cpt;
+    const CptProfile& cpt = ctx.project.cpt;
     double qc = seg.coneResistance;
     if (qc < 1e-5f) {
         if (cpt.empty()) return 2.8f * pa * seg.blowCountOrYsr;

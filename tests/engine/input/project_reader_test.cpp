@@ -224,8 +224,8 @@ TEST(CptReader, ReadsPointsAndRefusesTooMany) {
     ProjectInput p;
     ListReader ok("p.cpt", " 1 2\r\n  1.00E+00  1.25E+01\r\n  2.00E+00  1.50E+01\r\n");
     readCptFile(ok, p);
-    ASSERT_EQ(p.cpt.size(), 2u);
-    EXPECT_EQ(p.cpt[1].qc, 15);
+    ASSERT_EQ(p.cpt.points().size(), 2u);
+    EXPECT_EQ(p.cpt.points()[1].qc, 15);
 
     // 1000 points are read, 1001 refused
     std::string full = " 1 1000\r\n";

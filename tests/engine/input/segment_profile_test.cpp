@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantu {
 namespace {
 
@@ -92,6 +94,29 @@ TEST(SegmentProfile, BelowTheDeepestPointTheLastValuesStand) {
     EXPECT_DOUBLE_EQ(profile.segments[20].unitWeight, 70);
     EXPECT_DOUBLE_EQ(profile.segments[22].unitWeight, 70);
     EXPECT_EQ(profile.segments[22].bottom, 23);
+}
+
+// Bottoms are sums of increments: with 0.1 they run 0.1, 0.2, 0.30000000000000004, 0.4,
+// ..., 0.7, 0.7999999999999999, 0.8999999999999999, 0.9999999999999999, so that a depth
+// on the decimal grid may lie just below or just above a bottom.
+TEST(SegmentProfile, FirstSegmentReachingADepth) {
+    std::vector<Segment> segments(10);
+    double z = 0;
+    for (Segment& s : segments) {
+        s.top = z;
+        s.bottom = z + 0.1;
+        z = s.bottom;
+    }
+    const struct {
+        double depth;
+        size_t expected;
+    } cases[] = {
+        {-1.0, 0}, {0.0, 0}, {0.05, 0}, {0.1, 0}, {0.10000000000000002, 1}, {0.3, 2},
+        {0.30000000000000004, 2}, {0.30000000000000010, 3}, {0.8, 8}, {0.95, 9},
+        {0.9999999999999999, 9}, {1.0, 10}, {1e9, 10}, {std::numeric_limits<double>::infinity(), 10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstSegmentReaching(segments, c.depth), c.expected) << c.depth;
+    EXPECT_EQ(firstSegmentReaching({}, 0.5), 0u);
 }
 
 TEST(SegmentCount, TruncatesWithATolerance) {
