@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -15,10 +16,57 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
+// The common numbers of the files, such as "-12.375" or "1.25E+01", read at once: the
+// digits as an integer of at most 19 digits and a power of ten of at most 22, both exact
+// in double precision, so that one multiplication or division rounds correctly. False
+// for anything else, which from_chars then reads.
+bool parseSimpleNumber(std::string_view token, double& value) {
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, scale = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > 19) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (point) --scale;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return false;
+    if (p != end) {
+        if (*p != 'e' && *p != 'E' && *p != 'd' && *p != 'D') return false;
+        ++p;
+        const bool negativeExponent = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+')) ++p;
+        int exponent = 0, exponentDigits = 0;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+            if (++exponentDigits > 3) return false;
+            exponent = exponent * 10 + (*p - '0');
+        }
+        if (exponentDigits == 0 || p != end) return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
+    const double d = static_cast<double>(digits);
+    value = scale < 0 ? d / kPowers[-scale] : d * kPowers[scale];
+    if (negative) value = -value;
+    return true;
+}
+
 // Parses a whole token as a finite number: an optional sign, digits with an optional
 // point, an optional exponent written with E or D (either case).
 bool parseNumber(std::string_view token, double& value) {
     if (!token.empty() && token[0] == '+') token.remove_prefix(1);
+    if (parseSimpleNumber(token, value)) return true;
     if (token.empty()) return false;
     // from_chars also takes "inf", "nan" and hexadecimal digits: only plain decimal
     // text is a number here.
@@ -47,6 +95,15 @@ std::string quoted(std::string_view token) {
 }
 
 }  // namespace
+
+std::string ItemName::str() const {
+    std::string name(text_);
+    if (numbered_) {
+        name += ' ' + std::to_string(number_);
+        if (!field_.empty()) name.append(", ").append(field_);
+    }
+    return name;
+}
 
 ListReader ListReader::fromFile(const std::string& path, std::string_view role) {
     auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
@@ -95,18 +152,18 @@ void ListReader::takeLine() {
     if (lineStart_ < content_.size() && line_ + 1 > lineCount_) lineCount_ = line_ + 1;
 }
 
-void ListReader::fail(std::size_t line, std::string_view item, std::string_view what) const {
+void ListReader::fail(std::size_t line, const ItemName& item, std::string_view what) const {
     std::ostringstream msg;
     msg << fileName_;
     if (line < lineCount_)
         msg << ", line " << (line + 1);
     else
         msg << ", after its last line (" << lineCount_ << ")";
-    msg << ": " << item << ": " << what;
+    msg << ": " << item.str() << ": " << what;
     throw InputError(msg.str());
 }
 
-void ListReader::refuse(std::string_view item, std::string_view what) const { fail(tokenLine_, item, what); }
+void ListReader::refuse(const ItemName& item, std::string_view what) const { fail(tokenLine_, item, what); }
 
 void ListReader::nextLine() {
     position_ = lineEnd_ < content_.size() ? lineEnd_ + 1 : content_.size();
@@ -121,7 +178,7 @@ void ListReader::beginRecord() {
     }
 }
 
-std::string ListReader::text(std::string_view item, std::size_t keep) {
+std::string ListReader::text(const ItemName& item, std::size_t keep) {
     beginRecord();
     if (line_ >= lineCount_) fail(line_, item, "the file ends before this line");
     tokenLine_ = line_;
@@ -132,7 +189,7 @@ std::string ListReader::text(std::string_view item, std::size_t keep) {
     return value;
 }
 
-std::string_view ListReader::nextToken(std::string_view item) {
+std::string_view ListReader::nextToken(const ItemName& item) {
     while (line_ < lineCount_) {
         const char* text = content_.data();
         std::size_t p = position_;
@@ -150,14 +207,14 @@ std::string_view ListReader::nextToken(std::string_view item) {
     fail(line_, item, "the file ends before this item");
 }
 
-double ListReader::real(std::string_view item) {
+double ListReader::real(const ItemName& item) {
     const std::string_view token = nextToken(item);
     double value = 0;
     if (!parseNumber(token, value)) refuse(item, quoted(token) + " is not a number");
     return value;
 }
 
-int ListReader::integer(std::string_view item) {
+int ListReader::integer(const ItemName& item) {
     const std::string_view token = nextToken(item);
     double value = 0;
     if (!parseNumber(token, value)) refuse(item, quoted(token) + " is not a number");

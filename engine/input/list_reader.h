@@ -14,6 +14,24 @@
 
 namespace vantu {
 
+// The name of an item in messages: a text, or a numbered item with its field ("soil
+// point 3, friction angle"), put together only when a message needs it.
+class ItemName {
+public:
+    ItemName(const char* text) : text_(text) {}
+    ItemName(std::string_view text) : text_(text) {}
+    ItemName(const std::string& text) : text_(text) {}
+    ItemName(std::string_view group, int number, std::string_view field = {})
+        : text_(group), field_(field), number_(number), numbered_(true) {}
+    std::string str() const;
+
+private:
+    std::string_view text_;
+    std::string_view field_;
+    int number_ = 0;
+    bool numbered_ = false;
+};
+
 class ListReader {
 public:
     // Reads the file as far as the items asked for, in pieces; a file that cannot be
@@ -23,32 +41,32 @@ public:
     ListReader(std::string fileName, std::string content);
 
     // A text record: the next whole line, cut to `keep` characters.
-    std::string text(std::string_view item, std::size_t keep = 72);
+    std::string text(const ItemName& item, std::size_t keep = 72);
 
     // Starts a new record: the next number is read from the line after the last one
     // that the previous record used.
     void beginRecord();
 
-    double real(std::string_view item);
+    double real(const ItemName& item);
     // An integer item; a number written with a decimal point is accepted when its
     // value is whole ("2." or "2.0"), any other fraction is an error.
-    int integer(std::string_view item);
+    int integer(const ItemName& item);
 
     // Refuses the item read last: an InputError naming the file and its line.
-    [[noreturn]] void refuse(std::string_view item, std::string_view what) const;
+    [[noreturn]] void refuse(const ItemName& item, std::string_view what) const;
 
     const std::string& fileName() const { return fileName_; }
 
 private:
     ListReader(std::string fileName, std::string_view role, std::unique_ptr<std::istream> source);
-    std::string_view nextToken(std::string_view item);
+    std::string_view nextToken(const ItemName& item);
     // Moves to the start of the next line.
     void nextLine();
     // Makes the line at position_ whole in content_, reading on when needed.
     void takeLine();
     // Reads the next piece of the file; false at its end.
     bool readPiece();
-    [[noreturn]] void fail(std::size_t line, std::string_view item, std::string_view what) const;
+    [[noreturn]] void fail(std::size_t line, const ItemName& item, std::string_view what) const;
 
     std::string fileName_;
     std::string role_;

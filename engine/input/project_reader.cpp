@@ -7,9 +7,7 @@
 namespace vantu {
 namespace {
 
-std::string pointItem(int point, const char* what) {
-    return "soil point " + std::to_string(point) + ", " + what;
-}
+ItemName pointItem(int point, const char* what) { return {"soil point", point, what}; }
 
 // A count read from the file, refused when negative or beyond the engine's capacity.
 int readCount(ListReader& in, const char* item, int minimum, int capacity) {
@@ -161,7 +159,7 @@ ProjectInput readProjectInput(ListReader& in) {
         const int ntz = readCount(in, "number of verification t-z depths", 0, kMaxVerificationDepths);
         for (int i = 1; i <= ntz; ++i) {
             in.beginRecord();
-            p.verificationDepths.push_back(in.real(("verification depth " + std::to_string(i))));
+            p.verificationDepths.push_back(in.real({"verification depth", i}));
         }
     }
 
@@ -181,8 +179,8 @@ ProjectInput readProjectInput(ListReader& in) {
         for (int i = 1; i <= p.areaRowCount; ++i) {
             in.beginRecord();
             AreaRow row;
-            row.depth = in.real(("area-table row " + std::to_string(i) + ", depth"));
-            row.area = in.real(("area-table row " + std::to_string(i) + ", area"));
+            row.depth = in.real({"area-table row", i, "depth"});
+            row.area = in.real({"area-table row", i, "area"});
             rows.push_back(row);
         }
         if (p.areaOption >= 2) p.areaTable = std::move(rows);
@@ -210,8 +208,8 @@ void readCptFile(ListReader& in, ProjectInput& project) {
     for (int i = 1; i <= ncpt; ++i) {
         in.beginRecord();
         CptPoint point;
-        point.depth = in.real(("CPT point " + std::to_string(i) + ", depth"));
-        point.qc = in.real(("CPT point " + std::to_string(i) + ", cone resistance"));
+        point.depth = in.real({"CPT point", i, "depth"});
+        point.qc = in.real({"CPT point", i, "cone resistance"});
         project.cpt.add(point);
     }
 }

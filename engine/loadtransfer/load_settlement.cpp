@@ -49,10 +49,14 @@ std::vector<RigidityPoint> rigidityTable(const ProjectInput& p) {
     return table;
 }
 
-double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
-    if (nodes.empty()) return 0;
-    size_t below = 0;  // the first node at or below y
+size_t firstNodeReaching(const std::vector<TzNode>& nodes, double y) {
+    size_t below = 0;
     while (below < nodes.size() && nodes[below].depth < y) ++below;
+    return below;
+}
+
+double unitTransferBetween(const std::vector<TzNode>& nodes, size_t below, double y, double z) {
+    if (nodes.empty()) return 0;
     if (below == nodes.size()) return loadAt(nodes.back().curve, z);
     const double tBelow = loadAt(nodes[below].curve, z);
     if (below == 0 || nodes[below].depth == y) return tBelow;
@@ -61,6 +65,10 @@ double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
     const double span = nodes[below].depth - above.depth;
     if (span <= 0) return tBelow;
     return tAbove + (tBelow - tAbove) * (y - above.depth) / span;
+}
+
+double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
+    return unitTransferBetween(nodes, firstNodeReaching(nodes, y), y, z);
 }
 
 LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCurves& curves,
@@ -90,11 +98,12 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
         double loadTop = loadBottom, moveTop = moveBottom;
         for (int s = 0; s < segments; ++s) {
             const double ae = rigidityAt(table, y);
+            const size_t below = firstNodeReaching(nodes, y);
             double zMid = moveBottom;
             double zNew = zMid;
             double loadMid = loadBottom;
             for (int iteration = 0;; ++iteration) {
-                const double transfer = unitTransferAt(nodes, y, zMid) * perimeterFactor;
+                const double transfer = unitTransferBetween(nodes, below, y, zMid) * perimeterFactor;
                 loadTop = loadBottom + transfer;
                 loadMid = loadBottom + transfer / 2;
                 moveTop = moveBottom + loadMid * h / ae;

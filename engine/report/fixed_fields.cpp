@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "report/decimal_digits.h"
 
@@ -26,6 +27,43 @@ void appendJustified(std::string& line, std::string_view text, int w) {
     line.append(text);
 }
 
+// The field's text, built from its end backwards in a buffer with room for blanks in
+// front, so that a field of usual width goes onto the line whole.
+class Backwards {
+public:
+    void put(char c) { *--first_ = c; }
+    // Writes the digits of n, at least `count` of them.
+    void digits(std::uint64_t n, int count) {
+        for (int i = 0; n != 0 || i < count; ++i) {
+            put(static_cast<char>('0' + n % 10));
+            n /= 10;
+        }
+    }
+    std::string_view text() const { return {first_, static_cast<size_t>(end_ - first_)}; }
+    // The text right-justified in w columns, or asterisks when it is wider.
+    void appendTo(std::string& line, int w) {
+        const std::string_view t = text();
+        if (w <= 0 || t.size() > static_cast<size_t>(w) || w > kRoom) return appendJustified(line, t, w);
+        while (end_ - first_ < w) put(' ');
+        line.append(first_, static_cast<size_t>(w));
+    }
+    // Drops the leading zero of "0.5" or "-0.5" when the text is wider than w.
+    void fitLeadingZero(int w) {
+        if (end_ - first_ <= w) return;
+        char* zero = first_ + (*first_ == '-' ? 1 : 0);
+        if (end_ - zero >= 2 && zero[0] == '0' && zero[1] == '.') {
+            for (char* p = zero; p != first_; --p) p[0] = p[-1];
+            ++first_;
+        }
+    }
+
+private:
+    static constexpr int kRoom = 80;
+    char buffer_[kRoom];
+    char* const end_ = buffer_ + kRoom;
+    char* first_ = end_;
+};
+
 // NaN and infinities have no fixed-point form; they are written as words so that a
 // fault is visible rather than hidden behind a row of asterisks.
 void appendNonFinite(std::string& line, double value, int w) {
@@ -40,10 +78,25 @@ void appendF(std::string& line, double value, int w, int d) {
     if (d < 0) d = 0;
     // Values this large cannot fit any field we write; keep the text bounded.
     if (d > kMaxDigits || std::fabs(value) >= 1e30) return appendStars(line, w);
+    std::uint64_t scaled = 0;
+    if (scaledFixed(std::fabs(value), d, scaled)) {
+        // The integer's digits with the point d digits from the right, and at least
+        // one digit before it; a value that rounds to zero has no sign.
+        Backwards field;
+        const bool negative = value < 0 && scaled != 0;
+        if (d == 0) field.put('.');
+        for (int count = 1; scaled != 0 || count <= d + 1; ++count) {
+            field.put(static_cast<char>('0' + scaled % 10));
+            scaled /= 10;
+            if (count == d) field.put('.');
+        }
+        if (negative) field.put('-');
+        field.fitLeadingZero(w);
+        return field.appendTo(line, w);
+    }
     char text[kTextRoom];
     char* last = nullptr;
     char* first = fixedText(text + 1, std::fabs(value), d, last);
-    // A value that rounds to zero is written without a sign.
     bool zero = true;
     for (const char* p = first; p != last && zero; ++p) zero = *p == '0' || *p == '.';
     if (value < 0 && !zero) *--first = '-';
@@ -62,33 +115,34 @@ void appendE(std::string& line, double value, int w, int d) {
     if (!std::isfinite(value)) return appendNonFinite(line, value, w);
     if (d < 1) d = 1;
     if (d > kMaxDigits) return appendStars(line, w);
+    // The mantissa digits and the exponent of 0.ddd x 10^exponent.
     char text[kTextRoom];
-    char* out = text;
-    if (value < 0) *out++ = '-';
-    *out++ = '0';
-    *out++ = '.';
+    std::uint64_t digits = 0;
     int exponent = 0;
-    if (value == 0.0) {
-        for (int i = 0; i < d; ++i) out[i] = '0';
-    } else {
-        exponent = significantDigits(out, std::fabs(value), d);
+    bool asText = false;
+    if (value != 0.0 && !scaledSignificant(std::fabs(value), d, digits, exponent)) {
+        exponent = significantText(text, std::fabs(value), d);
+        asText = true;
     }
-    out += d;
     const int magnitude = std::abs(exponent);
     if (magnitude > 999) return appendStars(line, w);
-    if (magnitude <= 99) *out++ = 'E';
-    *out++ = exponent < 0 ? '-' : '+';
-    if (magnitude > 99) *out++ = static_cast<char>('0' + magnitude / 100);
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-    std::string_view field(text, static_cast<size_t>(out - text));
-    // The leading zero gives way when the text is too wide: "-.290E+08".
-    if (field.size() > static_cast<size_t>(w)) {
-        char* zeroDigit = text + (value < 0 ? 1 : 0);
-        for (char* p = zeroDigit; p != text; --p) p[0] = p[-1];
-        field.remove_prefix(1);
+    Backwards field;
+    field.put(static_cast<char>('0' + magnitude % 10));
+    field.put(static_cast<char>('0' + magnitude / 10 % 10));
+    if (magnitude > 99) field.put(static_cast<char>('0' + magnitude / 100));
+    field.put(exponent < 0 ? '-' : '+');
+    if (magnitude <= 99) field.put('E');
+    if (asText) {
+        for (int i = d; i-- > 0;) field.put(text[i]);
+    } else {
+        field.digits(digits, d);
     }
-    appendJustified(line, field, w);
+    field.put('.');
+    field.put('0');
+    if (value < 0) field.put('-');
+    // The leading zero gives way when the text is too wide: "-.290E+08".
+    field.fitLeadingZero(w);
+    field.appendTo(line, w);
 }
 
 void appendI(std::string& line, long long value, int w, int m) {

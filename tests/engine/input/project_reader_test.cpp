@@ -247,5 +247,30 @@ TEST(CptReader, ReadsPointsAndRefusesTooMany) {
     EXPECT_THROW(readCptFile(shortFile, p), InputError);
 }
 
+// Items of numbered records are named with their number and field.
+TEST(ProjectReader, NumberedItemsAreNamedInMessages) {
+    MinimalProject depths;
+    depths.lines[MinimalProject::kTz] = "1\r\n2\r\n5\r\nx";
+    EXPECT_EQ(errorReading(depths), "p.vt6d, line 17: verification depth 2: \"x\" is not a number");
+
+    MinimalProject area;
+    area.lines[MinimalProject::kAreaRow2] = "30 y";
+    EXPECT_EQ(errorReading(area), "p.vt6d, line 19: area-table row 2, area: \"y\" is not a number");
+
+    const auto cptError = [](const char* text) {
+        ProjectInput p;
+        ListReader in("p.cpt", text);
+        try {
+            readCptFile(in, p);
+        } catch (const InputError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(cptError(" 1 1\r\n 1 q\r\n"), "p.cpt, line 2: CPT point 1, cone resistance: \"q\" is not a number");
+    EXPECT_EQ(cptError(" 1 3\r\n 1 2\r\n"),
+              "p.cpt, after its last line (2): CPT point 2, depth: the file ends before this item");
+}
+
 }  // namespace
 }  // namespace vantu
