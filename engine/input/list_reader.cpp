@@ -1,5 +1,6 @@
 #include "input/list_reader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +15,14 @@
 namespace vantu {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+// Blanks between items: blank, tab, carriage return, form feed, vertical tab.
+constexpr auto kBlank = [] {
+    std::array<bool, 256> blank{};
+    for (unsigned char c : {' ', '\t', '\r', '\f', '\v'}) blank[c] = true;
+    return blank;
+}();
+
+bool isBlank(char c) { return kBlank[static_cast<unsigned char>(c)]; }
 
 // The common numbers of the files, such as "-12.375" or "1.25E+01", read at once: the
 // digits as an integer of at most 19 digits and a power of ten of at most 22, both exact
@@ -127,7 +135,7 @@ bool ListReader::readPiece() {
     content_.erase(0, lineStart_);
     position_ -= lineStart_;
     lineStart_ = 0;
-    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    constexpr std::size_t kPiece = std::size_t{1} << 14;
     const std::size_t size = content_.size();
     content_.resize(size + kPiece);
     source_->read(content_.data() + size, static_cast<std::streamsize>(kPiece));
@@ -191,16 +199,17 @@ std::string ListReader::text(const ItemName& item, std::size_t keep) {
 
 std::string_view ListReader::nextToken(const ItemName& item) {
     while (line_ < lineCount_) {
-        const char* text = content_.data();
-        std::size_t p = position_;
-        while (p < lineEnd_ && isBlank(text[p])) ++p;
-        if (p < lineEnd_) {
-            const std::size_t start = p;
-            while (p < lineEnd_ && !isBlank(text[p])) ++p;
-            position_ = p;
+        const char* const text = content_.data();
+        const char* const end = text + lineEnd_;
+        const char* p = text + position_;
+        while (p != end && isBlank(*p)) ++p;
+        if (p != end) {
+            const char* const start = p;
+            while (p != end && !isBlank(*p)) ++p;
+            position_ = static_cast<std::size_t>(p - text);
             recordUsedLine_ = true;
             tokenLine_ = line_;
-            return {text + start, p - start};
+            return {start, static_cast<std::size_t>(p - start)};
         }
         nextLine();
     }

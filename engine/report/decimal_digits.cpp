@@ -34,6 +34,8 @@ constexpr auto kPowersOfFive = [] {
     return powers;
 }();
 
+using Wide = unsigned __int128;
+
 // x shifted left by `count` bits, or false when that passes 64 bits.
 bool shiftedLeft(std::uint64_t& x, int count) {
     if (count >= 64 || (count > 0 && (x >> (64 - count)) != 0)) return false;
@@ -43,25 +45,36 @@ bool shiftedLeft(std::uint64_t& x, int count) {
 
 // odd x 2^exponent x 10^k rounded to an integer, half away from zero, for any k:
 // odd x 5^k x 2^(exponent + k) as a quotient of integers, exactly. False when the
-// numbers pass 64 bits.
+// result passes 64 bits or the power of five 5^|k| does.
 bool scaledRounded(const Binary& b, int k, std::uint64_t& n) {
     const int fives = std::abs(k);
     if (fives >= static_cast<int>(kPowersOfFive.size())) return false;
     const std::uint64_t power = kPowersOfFive[static_cast<size_t>(fives)];
     const int twos = b.exponent + k;
-    std::uint64_t numerator = b.odd;
     if (k >= 0) {
-        if (__builtin_mul_overflow(numerator, power, &numerator)) return false;
+        // odd x 5^k has at most 53 + 63 bits.
+        const Wide numerator = static_cast<Wide>(b.odd) * power;
+        Wide scaled = 0;
         if (twos >= 0) {
-            n = numerator;
-            return shiftedLeft(n, twos);
+            if (twos >= 64 || (numerator >> (64 - twos)) != 0) return false;
+            scaled = numerator << twos;
+        } else {
+            // Dividing by a power of two drops bits: the highest of them is the half,
+            // and exactly half (a tie) rounds up like anything above it.
+            const int dropped = -twos;
+            if (dropped > 128) {
+                scaled = 0;
+            } else if (dropped == 128) {
+                scaled = numerator >> 127;
+            } else {
+                scaled = (numerator >> dropped) + ((numerator >> (dropped - 1)) & 1);
+            }
         }
-        // Dividing by a power of two drops bits: the highest of them is the half, and
-        // exactly half (a tie) rounds up like anything above it.
-        const int dropped = -twos;
-        n = dropped > 64 ? 0 : dropped == 64 ? numerator >> 63 : (numerator >> dropped) + ((numerator >> (dropped - 1)) & 1);
+        if ((scaled >> 64) != 0) return false;
+        n = static_cast<std::uint64_t>(scaled);
         return true;
     }
+    std::uint64_t numerator = b.odd;
     std::uint64_t denominator = power;
     if (!shiftedLeft(twos >= 0 ? numerator : denominator, std::abs(twos))) return false;
     const std::uint64_t rest = numerator % denominator;
@@ -90,7 +103,6 @@ bool fixedTie(double magnitude, int d) { return magnitude != 0 && binaryOf(magni
 // Whether the exact decimal digits of magnitude > 0 are d + 1 significant ones, the last
 // a 5: magnitude = n x 10^j with n = odd x 5^-exponent (exponent < 0) or odd / 5^exponent.
 bool significantTie(double magnitude, int d) {
-    using Wide = unsigned __int128;
     const Binary b = binaryOf(magnitude);
     Wide n = b.odd;
     if (b.exponent < 0) {
@@ -121,15 +133,33 @@ bool scaledFixed(double magnitude, int d, std::uint64_t& scaled) {
 }
 
 bool scaledSignificant(double magnitude, int d, std::uint64_t& digits, int& exponent) {
+    static constexpr auto kTens = [] {
+        std::array<std::uint64_t, 19> powers{};
+        powers[0] = 1;
+        for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    static constexpr double kDecades[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                                          1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                          1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                                          1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                                          1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
     if (d > 17) return false;
-    std::uint64_t lowest = 1;  // 10^(d-1), the smallest mantissa of d digits
-    for (int i = 1; i < d; ++i) lowest *= 10;
-    const std::uint64_t highest = lowest * 10;
-    // The decimal exponent p of the form 0.ddd x 10^p, from the binary one: an estimate
-    // that may be one or two off, which the size of the rounded mantissa corrects.
+    const std::uint64_t lowest = kTens[static_cast<size_t>(d - 1)];  // the smallest mantissa of d digits
+    const std::uint64_t highest = kTens[static_cast<size_t>(d)];
+    // The decimal exponent p of the form 0.ddd x 10^p: estimated from the binary one,
+    // set against the powers of ten where there is a table of them, and in any case
+    // corrected by the size of the rounded mantissa.
     const Binary b = binaryOf(magnitude);
     const int log2 = b.exponent + std::bit_width(b.odd) - 1;
     int p = ((log2 * 78913) >> 18) + 1;  // 78913 / 2^18 = log10(2)
+    if (p > -22 && p <= 22) {
+        if (magnitude >= kDecades[p + 22]) {
+            ++p;
+        } else if (magnitude < kDecades[p + 21]) {
+            --p;
+        }
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::uint64_t scaled = 0;
         if (!scaledRounded(b, d - p, scaled)) return false;

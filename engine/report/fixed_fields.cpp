@@ -32,12 +32,20 @@ void appendJustified(std::string& line, std::string_view text, int w) {
 class Backwards {
 public:
     void put(char c) { *--first_ = c; }
-    // Writes the digits of n, at least `count` of them.
+    // Writes the digits of n, at least `count` of them, two at a time.
     void digits(std::uint64_t n, int count) {
-        for (int i = 0; n != 0 || i < count; ++i) {
-            put(static_cast<char>('0' + n % 10));
-            n /= 10;
+        for (; n >= 100; count -= 2) {
+            putPair(static_cast<unsigned>(n % 100));
+            n /= 100;
         }
+        if (n >= 10) {
+            putPair(static_cast<unsigned>(n));
+            count -= 2;
+        } else if (n != 0 || count > 0) {
+            put(static_cast<char>('0' + n));
+            --count;
+        }
+        for (; count > 0; --count) put('0');
     }
     std::string_view text() const { return {first_, static_cast<size_t>(end_ - first_)}; }
     // The text right-justified in w columns, or asterisks when it is wider.
@@ -58,6 +66,16 @@ public:
     }
 
 private:
+    void putPair(unsigned pair) {
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        first_ -= 2;
+        first_[0] = kPairs[2 * pair];
+        first_[1] = kPairs[2 * pair + 1];
+    }
+
     static constexpr int kRoom = 80;
     char buffer_[kRoom];
     char* const end_ = buffer_ + kRoom;
@@ -84,12 +102,12 @@ void appendF(std::string& line, double value, int w, int d) {
         // one digit before it; a value that rounds to zero has no sign.
         Backwards field;
         const bool negative = value < 0 && scaled != 0;
-        if (d == 0) field.put('.');
-        for (int count = 1; scaled != 0 || count <= d + 1; ++count) {
+        for (int i = 0; i < d; ++i) {
             field.put(static_cast<char>('0' + scaled % 10));
             scaled /= 10;
-            if (count == d) field.put('.');
         }
+        field.put('.');
+        field.digits(scaled, 1);
         if (negative) field.put('-');
         field.fitLeadingZero(w);
         return field.appendTo(line, w);

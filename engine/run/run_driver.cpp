@@ -61,14 +61,17 @@ int RunDriver::execute() {
 int RunDriver::analyse(Lines& report) {
     Lines console(console_.out);
 
-    // The project input, the plot file and the CPT file, opened in this order.
-    ListReader input = ListReader::fromFile(files_.input, "project input file");
-    if (!plot_.open(files_.plot)) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
-    ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
+    {
+        // The project input, the plot file and the CPT file, opened in this order; the
+        // input files are closed once read.
+        ListReader input = ListReader::fromFile(files_.input, "project input file");
+        if (!plot_.open(files_.plot)) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+        ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
 
-    project_ = readProjectInput(input);
-    labels_ = unitLabelsFor(project_.unitSystem);
-    readCptFile(cpt, project_);
+        project_ = readProjectInput(input);
+        labels_ = unitLabelsFor(project_.unitSystem);
+        readCptFile(cpt, project_);
+    }
 
     // The soil must reach two diameters below the pile tip.
     const PileData& pile = project_.pile;

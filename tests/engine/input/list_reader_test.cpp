@@ -96,11 +96,11 @@ TEST(ListReader, RefusesWhatIsNotAPlainDecimalNumber) {
     }
 }
 
-// A file is read in pieces of 64 KiB: items and lines that straddle the pieces read
+// A file is read in pieces of 16 KiB: items and lines that straddle the pieces read
 // as they do from the whole text at once.
 TEST(ListReader, LongFilesReadAcrossPieces) {
-    std::string content = std::string(65533, ' ') + "1234.5 6\r\n";  // the number spans byte 65536
-    content += std::string(70000, 'y') + "\r\n";                     // a text line over two pieces
+    std::string content = std::string(65533, ' ') + "1234.5 6\r\n";  // the number spans byte 65536, 4 x 16 KiB
+    content += std::string(70000, 'y') + "\r\n";                     // a text line over five pieces
     for (int k = 1; k <= 20000; ++k) content += std::to_string(k) + "\r\n";
     test::TempDir dir;
     const std::string path = dir.file("long.cpt");
