@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "input/depth_reach.h"
+
 namespace vantu {
 
 struct CptPoint {
@@ -19,14 +21,12 @@ public:
     bool empty() const { return points_.empty(); }
 
     // The first point after the first one whose depth is at or below z (the number of
-    // points when there is none): a binary search over the deepest depth reached so
-    // far, which finds what a walk from the top would, in whatever order the points
-    // were given.
+    // points when there is none), found as a walk down from the second point would.
     std::size_t firstReaching(double z) const;
 
 private:
     std::vector<CptPoint> points_;
-    std::vector<double> reach_;  // reach_[i]: the deepest of points 1 .. i (reach_[0] unused)
+    DepthReach reach_;  // of the points from the second on
 };
 
 }  // namespace vantu

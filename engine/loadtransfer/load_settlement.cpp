@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "input/depth_reach.h"
+
 namespace vantu {
 namespace {
 
@@ -9,17 +11,29 @@ namespace {
 constexpr float kTipMovements[9] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.5f, 1.0f, 2.0f};
 constexpr double kTolerance = 0.0001f;
 
-double rigidityAt(const std::vector<RigidityPoint>& table, double y) {
+// The rows of the rigidity table from the second on, for the interval search.
+DepthReach rowsFromTheSecond(const std::vector<RigidityPoint>& table) {
+    DepthReach reach;
+    for (size_t i = 1; i < table.size(); ++i) reach.add(table[i].depth);
+    return reach;
+}
+
+double rigidityAt(const std::vector<RigidityPoint>& table, const DepthReach& rows, double y) {
     if (y <= table.front().depth) return table.front().rigidity;
-    for (size_t i = 1; i < table.size(); ++i) {
-        if (y <= table[i].depth) {
-            const RigidityPoint& a = table[i - 1];
-            const RigidityPoint& b = table[i];
-            if (b.depth == a.depth) return b.rigidity;
-            return a.rigidity + (b.rigidity - a.rigidity) * (y - a.depth) / (b.depth - a.depth);
-        }
+    const size_t i = rows.firstReaching(y) + 1;
+    if (i < table.size()) {
+        const RigidityPoint& a = table[i - 1];
+        const RigidityPoint& b = table[i];
+        if (b.depth == a.depth) return b.rigidity;
+        return a.rigidity + (b.rigidity - a.rigidity) * (y - a.depth) / (b.depth - a.depth);
     }
     return table.back().rigidity;
+}
+
+DepthReach nodeDepths(const std::vector<TzNode>& nodes) {
+    DepthReach reach;
+    for (const TzNode& n : nodes) reach.add(n.depth);
+    return reach;
 }
 
 }  // namespace
@@ -49,12 +63,6 @@ std::vector<RigidityPoint> rigidityTable(const ProjectInput& p) {
     return table;
 }
 
-size_t firstNodeReaching(const std::vector<TzNode>& nodes, double y) {
-    size_t below = 0;
-    while (below < nodes.size() && nodes[below].depth < y) ++below;
-    return below;
-}
-
 double unitTransferBetween(const std::vector<TzNode>& nodes, size_t below, double y, double z) {
     if (nodes.empty()) return 0;
     if (below == nodes.size()) return loadAt(nodes.back().curve, z);
@@ -68,7 +76,7 @@ double unitTransferBetween(const std::vector<TzNode>& nodes, size_t below, doubl
 }
 
 double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
-    return unitTransferBetween(nodes, firstNodeReaching(nodes, y), y, z);
+    return unitTransferBetween(nodes, nodeDepths(nodes).firstReaching(y), y, z);
 }
 
 LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCurves& curves,
@@ -86,6 +94,8 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
     const double length = (p.pile.stickup + p.pile.embeddedLength) * (english ? 12 : 1);
     const double h = length / segments;
     const double perimeterFactor = 3.1416f * curves.diameter() * h;
+    const DepthReach rows = rowsFromTheSecond(table);
+    const DepthReach nodeReach = nodeDepths(nodes);
 
     for (float level : kTipMovements) {
         SettlementLevel out;
@@ -97,8 +107,8 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
         double y = length - h / 2;
         double loadTop = loadBottom, moveTop = moveBottom;
         for (int s = 0; s < segments; ++s) {
-            const double ae = rigidityAt(table, y);
-            const size_t below = firstNodeReaching(nodes, y);
+            const double ae = rigidityAt(table, rows, y);
+            const size_t below = nodeReach.firstReaching(y);
             double zMid = moveBottom;
             double zNew = zMid;
             double loadMid = loadBottom;

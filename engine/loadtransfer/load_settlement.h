@@ -43,9 +43,8 @@ LoadSettlement computeLoadSettlement(const ProjectInput& project, const LoadTran
 
 // Unit load transfer at depth y for a movement z, between the nodes around y.
 double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z);
-// The same in two steps, for many movements at one depth: the first node at or below
-// y (the number of nodes when there is none), then the transfer there.
-size_t firstNodeReaching(const std::vector<TzNode>& nodes, double y);
+// The same for the first node at or below y already found (the number of nodes when
+// there is none).
 double unitTransferBetween(const std::vector<TzNode>& nodes, size_t below, double y, double z);
 
 }  // namespace vantu
