@@ -232,8 +232,8 @@ TEST(CptReader, ReadsPointsAndRefusesTooMany) {
     for (int i = 0; i < 1000; ++i) full += "  " + std::to_string(0.1 * i) + "  " + std::to_string(100 + i) + "\r\n";
     ListReader atCapacity("p.cpt", full);
     readCptFile(atCapacity, p);
-    ASSERT_EQ(p.cpt.size(), 1000u);
-    EXPECT_EQ(p.cpt.back().qc, 1099);
+    ASSERT_EQ(p.cpt.points().size(), 1000u);
+    EXPECT_EQ(p.cpt.points().back().qc, 1099);
     ListReader tooMany("p.cpt", " 1 1001\r\n");
     try {
         readCptFile(tooMany, p);
