@@ -52,16 +52,22 @@ void writeCapacityTable(Lines& report, const CapacityResult& r, const std::vecto
         const size_t i = static_cast<size_t>(step - 1);
         const bool plugControlled = i < r.plugState.size() && r.plugState[i] == 2;
         row.clear();
-        appendX(row, 11);
-        appendF(row, r.penetration[i], 7, 2);
-        appendX(row, 6);
-        appendF(row, r.skin[i], 8, 1);
-        appendX(row, 6);
-        appendF(row, r.endBearing[i], 8, 1);
-        row += plugControlled ? "*   " : "    ";
-        appendF(row, r.ultimate[i], 9, 1);
+        appendCapacityColumns(row, r, i, {11, 6, 6, 4}, plugControlled ? '*' : ' ');
         report.line(row);
     }
+}
+
+void appendCapacityColumns(std::string& row, const CapacityResult& r, size_t i, const std::array<int, 4>& gaps,
+                           char mark) {
+    appendX(row, gaps[0]);
+    appendF(row, r.penetration[i], 7, 2);
+    appendX(row, gaps[1]);
+    appendF(row, r.skin[i], 8, 1);
+    appendX(row, gaps[2]);
+    appendF(row, r.endBearing[i], 8, 1);
+    row += mark;
+    appendX(row, gaps[3] - 1);
+    appendF(row, r.ultimate[i], 9, 1);
 }
 
 }  // namespace vantu

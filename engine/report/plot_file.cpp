@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "report/capacity_table.h"
 #include "report/fixed_fields.h"
 
 namespace vantu {
@@ -30,14 +31,7 @@ void writePlotBlock(Lines& plot, const CapacityResult& r, const std::vector<int>
     for (int step : printedSteps) {
         const size_t i = static_cast<size_t>(step - 1);
         row.clear();
-        appendX(row, 2);
-        appendF(row, r.penetration[i], 7, 2);
-        appendX(row, 2);
-        appendF(row, r.skin[i], 8, 1);
-        appendX(row, 2);
-        appendF(row, r.endBearing[i], 8, 1);
-        appendX(row, 2);
-        appendF(row, r.ultimate[i], 9, 1);
+        appendCapacityColumns(row, r, i, {2, 2, 2, 2});
         appendX(row, 2);
         appendF(row, r.unitFriction[i], 9, 3);
         plot.line(row);
