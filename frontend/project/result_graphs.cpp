@@ -1,5 +1,7 @@
 #include "project/result_graphs.h"
 
+#include "graphs/cpt_graph.h"
+
 namespace vantu {
 namespace {
 
@@ -41,9 +43,7 @@ ResultGraphs::ResultGraphs() {
     setUp(pltTZcurves, "t-z Curves", "Displacement z", kMovement, "Unit Load Transfer t", kLoadTransfer, false);
     setUp(PltExtraTZ, "Extra t-z Curves", "Displacement z", kMovement, "Unit Load Transfer t", kLoadTransfer, false);
     // The CPT dialog sets its captions by mode and unit system; these are those of Qc.
-    setUp(MotionInput, "CPT Profile", "Qc, ksf", "", "Depth, ft", "", true);
-    MotionInput.setCurveCount(1);
-    MotionInput.line(0).name = "CPT Data";
+    setUpCptGraph(MotionInput, CptGraphMode::Qc, 1);
 }
 
 }  // namespace vantu
