@@ -2,13 +2,15 @@
 
 #include <QFontMetrics>
 #include <QLineF>
-#include <QPolygon>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "components/general_format.h"
 #include "graphs/axis_ticks.h"
+#include "graphs/clip_geometry.h"
 #include "graphs/curve_styles.h"
 #include "graphs/graph_fonts.h"
 #include "graphs/layer_patterns.h"
@@ -132,41 +134,48 @@ void paintTicks(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o
     }
 }
 
-void drawMarker(QPainter& p, int shape, double x, double y, double rx, double ry) {
+QPolygonF markerPolygon(int shape, double x, double y, double rx, double ry) {
     const std::vector<MarkerVertex> v = markerOutline(shape, x, y, rx, ry);
     QPolygonF poly;
     poly.reserve(static_cast<int>(v.size()));
     for (const MarkerVertex& m : v) poly.append(QPointF(m.x, m.y));
-    p.drawPolygon(poly);
+    return poly;
 }
 
-// Step 4: the curves, clipped to the plot.
+// Step 4: the curves, cut to the plot. Each curve is one path (one SVG element per
+// curve), and its markers one filled path; markers whose point is outside the plot are
+// left out.
 void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o, const GraphGeometry& g) {
     if (graph.pointCount() < 2) return;
     const PlotMapping& m = g.mapping;
+    const PixelRect& r = g.layout.plot;
+    const QRectF plot(r.left, r.top, r.width(), r.height());
     const double rx = o.ppx / 32, ry = o.ppy / 32;
     const int width = thinPen(o.ppx) * std::max(1, graph.WidthLine);
+    std::vector<QPointF> points;
     p.save();
-    p.setClipRect(toQRect(g.layout.plot));
-    QPolygon line;
+    p.setClipRect(toQRect(r));
     for (const ListedCurve& c : listedCurves(graph)) {
         const TLine& curve = graph.line(c.curve);
         if (!curve.active) continue;
         const QColor colour = colourOf(c.palette);
-        line.resize(curve.pointCount());
+        const int shape = markerShape(c.curve);
+        points.clear();
+        QPainterPath markers;
         for (int i = 0; i < curve.pointCount(); ++i) {
-            const PixelPoint px = m.toPixel(curve.points[static_cast<size_t>(i)].x, curve.points[static_cast<size_t>(i)].y);
-            line[i] = QPoint(px.x, px.y);
+            const TFloatPoint& pt = curve.points[static_cast<size_t>(i)];
+            const PixelPoint px = m.toPixel(pt.x, pt.y);
+            points.emplace_back(px.x, px.y);
+            if (hasMarker(i, graph.Markers) && plot.contains(points.back()))
+                markers.addPolygon(markerPolygon(shape, px.x, px.y, rx, ry));
         }
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(line);
-        if (graph.Markers > 0) {
+        p.drawPath(clippedPolyline(points, plot));
+        if (!markers.isEmpty()) {
             p.setPen(QPen(colour, thinPen(o.ppx)));
             p.setBrush(colour);
-            const int shape = markerShape(c.curve);
-            for (int i = 0; i < line.size(); ++i)
-                if (hasMarker(i, graph.Markers)) drawMarker(p, shape, line[i].x(), line[i].y(), rx, ry);
+            p.drawPath(markers);
         }
     }
     p.restore();
@@ -214,7 +223,7 @@ void paintLegendBox(QPainter& p, const TGraphPlot& graph, const GraphPaintOption
         if (graph.Markers > 0) {
             p.setPen(QPen(colour, thinPen(o.ppx)));
             p.setBrush(colour);
-            drawMarker(p, markerShape(e.curve), box.left() + pad + sample / 2.0, mid, rx, ry);
+            p.drawPolygon(markerPolygon(markerShape(e.curve), box.left() + pad + sample / 2.0, mid, rx, ry));
         }
         p.setPen(colour);
         p.drawText(QRect(box.left() + 2 * pad + sample, y, box.width(), lm.lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -224,32 +233,33 @@ void paintLegendBox(QPainter& p, const TGraphPlot& graph, const GraphPaintOption
     p.setBrush(Qt::NoBrush);
 }
 
-// Step 6: the soil-layer strip.
+// Step 6: the soil-layer strip: each band cut to the strip, framed, filled, and named
+// when its name fits.
 void paintLayerStrip(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o, const GraphGeometry& g) {
     if (!g.layout.hasStrip || graph.markCount() == 0) return;
-    const PixelRect& s = g.layout.strip;
-    const QRect strip = toQRect(s);
+    const QRect strip = toQRect(g.layout.strip);
     const double scale = o.ppx / 96;
+    const QPen ink(Qt::black, thinPen(o.ppx));
     p.save();
     p.setClipRect(strip.adjusted(0, 0, 1, 1));
-    const QFont nameFont = graphFont(10, o.ppy);
-    int top = s.top;
+    p.setFont(graphFont(10, o.ppy));
+    const QFontMetrics fm = p.fontMetrics();
+    int top = strip.top();
     for (int i = 0; i < graph.markCount(); ++i) {
         const TLine& mark = graph.mark(i);
         if (mark.points.empty()) continue;
         const int bottom = g.mapping.toPixelY(mark.points.front().y);
-        const QRect band(QPoint(s.left, std::min(top, bottom)), QPoint(s.right, std::max(top, bottom)));
+        const QRect band = QRect(QPoint(strip.left(), std::min(top, bottom)), QPoint(strip.right(), std::max(top, bottom)))
+                               .intersected(strip);
         top = bottom;
-        p.setPen(QPen(Qt::black, thinPen(o.ppx)));
+        if (band.isEmpty()) continue;
+        p.setPen(ink);
         fillLayerPattern(p, band, mark.points.front().x, scale);
         drawFrame(p, {band.left(), band.top(), band.right(), band.bottom()});
-        const QRect visible = band.intersected(strip);
-        if (visible.isEmpty()) continue;
-        p.setFont(nameFont);
         const QString name = text(graph.displayName(mark));
-        const QFontMetrics fm = p.fontMetrics();
         QRect label(0, 0, fm.horizontalAdvance(name) + 2, fm.height());
-        label.moveCenter(visible.center());
+        if (label.height() > band.height()) continue;
+        label.moveCenter(band.center());
         p.fillRect(label, Qt::white);
         p.setPen(Qt::black);
         p.drawText(label, Qt::AlignCenter, name);

@@ -1,8 +1,10 @@
 #include "graphs/layer_patterns.h"
 
-#include <QPainterPath>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
+
+#include "graphs/clip_geometry.h"
 
 namespace vantu {
 namespace {
@@ -10,108 +12,119 @@ namespace {
 // Pattern cell in screen pixels (at 96 pixels per inch).
 constexpr double kCell = 8;
 
-struct Grid {
-    QRect band;
-    double step;
-    // Calls f(x, y, row) for the top-left of every cell that touches the band.
-    template <typename F>
-    void forEachCell(F f) const {
-        int row = 0;
-        for (double y = band.top() - step; y <= band.bottom() + step; y += step, ++row)
-            for (double x = band.left() - step; x <= band.right() + step; x += step) f(x, y, row);
-    }
+// A pattern's strokes, dots and rings before they are cut to the band.
+struct Pattern {
+    QVector<QLineF> lines;
+    QVector<QRectF> dots;   // filled squares
+    QVector<QRectF> rings;  // circles in these squares
 };
 
-void hatch(QPainter& p, const QRect& band, double step, double dx, double dy) {
-    // Parallel lines in direction (dx, dy), spaced `step` apart across the band.
-    QVector<QLineF> lines;
-    const double span = band.width() + band.height() + 2 * step;
-    if (dy == 0) {
-        for (double y = band.top(); y <= band.bottom(); y += step) lines.append({double(band.left()), y, double(band.right()), y});
-    } else if (dx == 0) {
-        for (double x = band.left(); x <= band.right(); x += step) lines.append({x, double(band.top()), x, double(band.bottom())});
-    } else {
-        // Lines x = x0 + (y - top) * dx/dy for x0 across a widened range.
-        for (double x0 = band.left() - span; x0 <= band.right() + span; x0 += step * std::sqrt(2.0)) {
-            const double h = band.height() + 1;
-            lines.append({x0, double(band.top()), x0 + h * dx / dy, band.top() + h});
-        }
-    }
-    p.drawLines(lines);
+// Calls f(x, y, row) for the top-left corner of every cell of size `step` that touches
+// the band, rows counted from the band's top.
+template <typename F>
+void forEachCell(const QRectF& band, double step, F f) {
+    int row = 0;
+    for (double y = band.top() - step; y <= band.bottom() + step; y += step, ++row)
+        for (double x = band.left() - step; x <= band.right() + step; x += step) f(x, y, row);
 }
 
-void dots(QPainter& p, const Grid& g, double size, bool stagger) {
-    QVector<QRectF> rects;
-    g.forEachCell([&](double x, double y, int row) {
-        const double shift = stagger && row % 2 ? g.step / 2 : 0;
-        rects.append({x + g.step / 4 + shift, y + g.step / 4, size, size});
-    });
-    p.setBrush(p.pen().color());
-    const QPen pen = p.pen();
-    p.setPen(Qt::NoPen);
-    p.drawRects(rects);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+// Parallel lines across the band, `step` apart: horizontal (dx 1, dy 0), vertical
+// (0, 1), falling to the right (1, 1) or rising to the right (-1, 1).
+void hatch(Pattern& out, const QRectF& band, double step, int dx, int dy) {
+    if (dy == 0) {
+        for (double y = band.top(); y <= band.bottom(); y += step) out.lines.append({band.left(), y, band.right(), y});
+    } else if (dx == 0) {
+        for (double x = band.left(); x <= band.right(); x += step) out.lines.append({x, band.top(), x, band.bottom()});
+    } else {
+        const double h = band.height();
+        for (double x0 = band.left() - h - step; x0 <= band.right() + h + step; x0 += step * std::sqrt(2.0))
+            out.lines.append({x0, band.top(), x0 + dx * h, band.bottom()});
+    }
+}
+
+Pattern patternOf(int code, const QRectF& band, double step, double dot) {
+    Pattern out;
+    switch (code) {
+        case 1:  // clay: staggered dashes
+            forEachCell(band, step, [&](double x, double y, int row) {
+                const double x0 = x + (row % 2 ? step / 2 : 0);
+                out.lines.append({x0, y + step / 2, x0 + step / 2, y + step / 2});
+            });
+            break;
+        case 2: hatch(out, band, step, 1, 1); break;
+        case 3:
+            hatch(out, band, step, 1, 0);
+            hatch(out, band, step, 0, 1);
+            break;
+        case 4:
+            hatch(out, band, step, 1, 1);
+            hatch(out, band, step, -1, 1);
+            break;
+        case 5: hatch(out, band, step, 1, 0); break;
+        case 6: hatch(out, band, step, 0, 1); break;
+        case 7:  // sand: stippled dots
+            forEachCell(band, step, [&](double x, double y, int row) {
+                out.dots.append({x + step / 4 + (row % 2 ? step / 2 : 0), y + step / 4, dot, dot});
+            });
+            break;
+        case 8:  // gravel: rings
+            forEachCell(band, step, [&](double x, double y, int row) {
+                out.rings.append({x + (row % 2 ? step / 2 : 0) + step * 0.2, y + step * 0.2, step * 0.5, step * 0.5});
+            });
+            break;
+        case 9:  // rock: brick courses
+            forEachCell(band, step, [&](double x, double y, int row) {
+                out.lines.append({x, y, x + step, y});
+                const double joint = x + (row % 2 ? step / 2 : 0);
+                out.lines.append({joint, y, joint, y + step});
+            });
+            break;
+        case 10:  // silt: a dash and a dot
+            forEachCell(band, step, [&](double x, double y, int) {
+                out.lines.append({x, y + step / 2, x + step * 0.4, y + step / 2});
+                out.dots.append({x + step * 0.7, y + step / 2, dot, dot});
+            });
+            break;
+        case 11:  // dense dots
+            forEachCell(band, step / 2, [&](double x, double y, int) { out.dots.append({x + step / 8, y + step / 8, dot, dot}); });
+            break;
+        case 12:  // chevrons
+            forEachCell(band, step, [&](double x, double y, int) {
+                out.lines.append({x, y + step * 0.75, x + step / 2, y + step * 0.25});
+                out.lines.append({x + step / 2, y + step * 0.25, x + step, y + step * 0.75});
+            });
+            break;
+        default: break;
+    }
+    return out;
 }
 
 }  // namespace
 
 void fillLayerPattern(QPainter& painter, const QRect& band, long double code, double scale) {
-    const double step = kCell * scale;
-    const Grid grid{band, step};
-    const double unit = std::max(1.0, scale);  // one screen pixel on the device
-    painter.save();
-    painter.setClipRect(band, Qt::IntersectClip);
-    painter.setBrush(Qt::NoBrush);
     const double c = static_cast<double>(code);
-    if (c == 1) {  // clay: staggered dashes
-        QVector<QLineF> lines;
-        grid.forEachCell([&](double x, double y, int row) {
-            const double x0 = x + (row % 2 ? step / 2 : 0);
-            lines.append({x0, y + step / 2, x0 + step * 0.5, y + step / 2});
-        });
-        painter.drawLines(lines);
-    } else if (c == 2) {
-        hatch(painter, band, step, 1, 1);
-    } else if (c == 3) {
-        hatch(painter, band, step, 1, 0);
-        hatch(painter, band, step, 0, 1);
-    } else if (c == 4) {
-        hatch(painter, band, step, 1, 1);
-        hatch(painter, band, step, -1, 1);
-    } else if (c == 5) {
-        hatch(painter, band, step, 1, 0);
-    } else if (c == 6) {
-        hatch(painter, band, step, 0, 1);
-    } else if (c == 7) {  // sand: stippled dots
-        dots(painter, grid, unit, true);
-    } else if (c == 8) {  // gravel: rings
-        grid.forEachCell([&](double x, double y, int row) {
-            const double shift = row % 2 ? step / 2 : 0;
-            painter.drawEllipse(QRectF(x + shift + step * 0.2, y + step * 0.2, step * 0.5, step * 0.5));
-        });
-    } else if (c == 9) {  // rock: brick courses
-        QVector<QLineF> lines;
-        grid.forEachCell([&](double x, double y, int row) {
-            lines.append({x, y, x + step, y});
-            const double joint = x + (row % 2 ? step / 2 : 0);
-            lines.append({joint, y, joint, y + step});
-        });
-        painter.drawLines(lines);
-    } else if (c == 10) {  // silt: dash and dot
-        QVector<QLineF> lines;
-        grid.forEachCell([&](double x, double y, int) { lines.append({x, y + step / 2, x + step * 0.4, y + step / 2}); });
-        painter.drawLines(lines);
-        dots(painter, Grid{band.translated(int(step * 0.35), 0), step}, unit, false);
-    } else if (c == 11) {
-        dots(painter, Grid{band, step / 2}, unit, false);
-    } else if (c == 12) {  // chevrons
-        QVector<QLineF> lines;
-        grid.forEachCell([&](double x, double y, int) {
-            lines.append({x, y + step * 0.75, x + step / 2, y + step * 0.25});
-            lines.append({x + step / 2, y + step * 0.25, x + step, y + step * 0.75});
-        });
-        painter.drawLines(lines);
+    if (c != std::floor(c) || c < 1 || c > 12) return;
+    const QRectF area(band.left(), band.top(), band.width(), band.height());
+    const double step = kCell * scale;
+    const Pattern pattern = patternOf(static_cast<int>(c), area, step, std::max(1.0, std::round(scale)));
+
+    QVector<QLineF> lines;
+    lines.reserve(pattern.lines.size());
+    for (QLineF line : pattern.lines)
+        if (clipLine(area, line)) lines.append(line);
+    QVector<QRectF> dots;
+    for (const QRectF& d : pattern.dots)
+        if (area.contains(d)) dots.append(d);
+
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(lines);
+    for (const QRectF& r : pattern.rings)
+        if (area.contains(r)) painter.drawEllipse(r);
+    if (!dots.isEmpty()) {
+        painter.setBrush(painter.pen().color());
+        painter.setPen(Qt::NoPen);
+        painter.drawRects(dots);
     }
     painter.restore();
 }

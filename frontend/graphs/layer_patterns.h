@@ -13,7 +13,7 @@ namespace vantu {
 
 // Fills `band` with the pattern of `code` in the painter's current pen colour. `scale` is
 // the canvas's pixels per inch over 96: the screen pattern grown to the device (the print
-// version of a pattern).
+// version of a pattern). Everything is cut to the band, whatever clip the painter has.
 void fillLayerPattern(QPainter& painter, const QRect& band, long double code, double scale);
 
 }  // namespace vantu
