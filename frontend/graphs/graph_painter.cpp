@@ -256,13 +256,20 @@ void paintLayerStrip(QPainter& p, const TGraphPlot& graph, const GraphPaintOptio
         p.setPen(ink);
         fillLayerPattern(p, band, mark.points.front().x, scale);
         drawFrame(p, {band.left(), band.top(), band.right(), band.bottom()});
-        const QString name = text(graph.displayName(mark));
-        QRect label(0, 0, fm.horizontalAdvance(name) + 2, fm.height());
-        if (label.height() > band.height()) continue;
-        label.moveCenter(band.center());
+        // The name across the band, or turned upward in a strip too narrow for it, or
+        // left out where the band is too short either way.
+        const QString name = text(graph.displayName(mark)).trimmed();
+        const int w = fm.horizontalAdvance(name) + 2, h = fm.height();
+        const bool across = w <= band.width() && h <= band.height();
+        if (!across && !(h <= band.width() && w <= band.height())) continue;
+        p.save();
+        p.translate(band.center().x() + 0.5, band.center().y() + 0.5);
+        if (!across) p.rotate(-90);
+        const QRect label(-w / 2, -h / 2, w, h);
         p.fillRect(label, Qt::white);
         p.setPen(Qt::black);
         p.drawText(label, Qt::AlignCenter, name);
+        p.restore();
     }
     p.restore();
 }

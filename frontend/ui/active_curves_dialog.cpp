@@ -13,16 +13,22 @@ TActiveCurvesDialog::TActiveCurvesDialog(const TGraphPlot& graph, QWidget* paren
     setWindowTitle("Active Curves");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Select Curve to Active/Desactive", this));
+    list_ = new QListWidget(this);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The state texts line up in a fixed-pitch face of the dialog's size.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font().pointSizeF());
+    list_->setFont(fixed);
+    // The column captions stand over the state and the name.
     auto* columns = new QHBoxLayout;
-    columns->addWidget(new QLabel("Active :", this));
-    columns->addSpacing(12);
+    columns->setSpacing(0);
+    auto* state = new QLabel("Active :", this);
+    const int nameColumn = QFontMetrics(fixed).horizontalAdvance(" yes :    ") + list_->frameWidth() + 2;
+    state->setMinimumWidth(nameColumn);
+    columns->addWidget(state);
     columns->addWidget(new QLabel("Curve", this));
     columns->addStretch(1);
     layout->addLayout(columns);
-    list_ = new QListWidget(this);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The state texts line up in a fixed-pitch face.
-    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (int i = 0; i < choice_.count(); ++i) list_->addItem(QString());
     layout->addWidget(list_, 1);
 

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "support/pdf_pages.h"
 #include "support/temp_dir.h"
 
 namespace vantu {
@@ -124,8 +125,8 @@ TEST(PictureFile, PdfOfOnePageOfThePictureSize) {
     ASSERT_EQ(save(path, threeCurves(), sixByFourAt72()), "");
     const std::string text = test::readFile(path);
     EXPECT_EQ(text.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(test::pdfPageCount(path), 1);
     const QString s = QString::fromLatin1(QByteArray::fromStdString(text));
-    EXPECT_EQ(s.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
     EXPECT_TRUE(s.contains(QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+432(\\.0*)?\\s+288(\\.0*)?\\s*\\]")));
 }
 
