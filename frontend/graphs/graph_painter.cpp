@@ -1,6 +1,7 @@
 #include "graphs/graph_painter.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -29,6 +30,13 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 int thinPen(double ppx) { return static_cast<int>(std::lround(ppx / 300)) + 1; }
 
 bool hasLayerStrip(const TGraphPlot& graph) { return graph.ShowLayers && graph.markCount() > 0; }
+
+// A pen whose width is in device pixels, whatever the painter's transformation.
+QPen cosmeticPen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 // Text centred on a horizontal band [top, top + h) at x.
 void drawCentred(QPainter& p, int x, int top, int h, const QString& s) {
@@ -142,9 +150,27 @@ QPolygonF markerPolygon(int shape, double x, double y, double rx, double ry) {
     return poly;
 }
 
+// A marker as a small image, for stamping on raster devices: filling thousands of tiny
+// polygons one by one costs far more than copying their pixels. The stamp is the very
+// polygon the vector devices get, shifted by whole pixels.
+struct MarkerStamp {
+    QImage image;
+    QPoint offset;  // from the marker's point to the stamp's top-left
+};
+
+MarkerStamp markerStamp(int shape, double rx, double ry, const QColor& colour) {
+    const int cx = static_cast<int>(std::ceil(rx)) + 1, cy = static_cast<int>(std::ceil(ry)) + 1;
+    MarkerStamp s{QImage(2 * cx + 1, 2 * cy + 1, QImage::Format_ARGB32_Premultiplied), QPoint(-cx, -cy)};
+    s.image.fill(Qt::transparent);
+    QPainter p(&s.image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(markerPolygon(shape, cx, cy, rx, ry));
+    return s;
+}
+
 // Step 4: the curves, cut to the plot. Each curve is one path (one SVG element per
-// curve), and its markers one filled path; markers whose point is outside the plot are
-// left out.
+// curve); markers whose point is outside the plot are left out.
 void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o, const GraphGeometry& g) {
     if (graph.pointCount() < 2) return;
     const PlotMapping& m = g.mapping;
@@ -152,30 +178,35 @@ void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& 
     const QRectF plot(r.left, r.top, r.width(), r.height());
     const double rx = o.ppx / 32, ry = o.ppy / 32;
     const int width = thinPen(o.ppx) * std::max(1, graph.WidthLine);
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
     std::vector<QPointF> points;
+    std::vector<QPoint> markers;
     p.save();
     p.setClipRect(toQRect(r));
     for (const ListedCurve& c : listedCurves(graph)) {
         const TLine& curve = graph.line(c.curve);
         if (!curve.active) continue;
         const QColor colour = colourOf(c.palette);
-        const int shape = markerShape(c.curve);
         points.clear();
-        QPainterPath markers;
+        markers.clear();
         for (int i = 0; i < curve.pointCount(); ++i) {
             const TFloatPoint& pt = curve.points[static_cast<size_t>(i)];
             const PixelPoint px = m.toPixel(pt.x, pt.y);
             points.emplace_back(px.x, px.y);
-            if (hasMarker(i, graph.Markers) && plot.contains(points.back()))
-                markers.addPolygon(markerPolygon(shape, px.x, px.y, rx, ry));
+            if (hasMarker(i, graph.Markers) && plot.contains(points.back())) markers.emplace_back(px.x, px.y);
         }
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(cosmeticPen(colour, width));
         p.setBrush(Qt::NoBrush);
         p.drawPath(clippedPolyline(points, plot));
-        if (!markers.isEmpty()) {
-            p.setPen(QPen(colour, thinPen(o.ppx)));
+        if (markers.empty()) continue;
+        const int shape = markerShape(c.curve);
+        if (raster) {
+            const MarkerStamp stamp = markerStamp(shape, rx, ry, colour);
+            for (const QPoint& at : markers) p.drawImage(at + stamp.offset, stamp.image);
+        } else {
+            p.setPen(Qt::NoPen);
             p.setBrush(colour);
-            p.drawPath(markers);
+            for (const QPoint& at : markers) p.drawPolygon(markerPolygon(shape, at.x(), at.y(), rx, ry));
         }
     }
     p.restore();

@@ -121,7 +121,17 @@ void fillLayerPattern(QPainter& painter, const QRect& band, long double code, do
     painter.drawLines(lines);
     for (const QRectF& r : pattern.rings)
         if (area.contains(r)) painter.drawEllipse(r);
-    if (!dots.isEmpty()) {
+    if (dots.isEmpty()) {
+    } else if (dots.front().width() <= 1) {
+        // Single pixels: far quicker as points than as rectangles.
+        QVector<QPointF> points;
+        points.reserve(dots.size());
+        for (const QRectF& d : dots) points.append(QPointF(std::floor(d.left()), std::floor(d.top())));
+        QPen pen(painter.pen().color(), 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawPoints(points);
+    } else {
         painter.setBrush(painter.pen().color());
         painter.setPen(Qt::NoPen);
         painter.drawRects(dots);
