@@ -158,13 +158,14 @@ struct MarkerStamp {
     QPoint offset;  // from the marker's point to the stamp's top-left
 };
 
-MarkerStamp markerStamp(int shape, double rx, double ry, const QColor& colour) {
-    const int cx = static_cast<int>(std::ceil(rx)) + 1, cy = static_cast<int>(std::ceil(ry)) + 1;
+MarkerStamp markerStamp(int shape, double rx, double ry, const QPen& outline) {
+    const int margin = outline.width() + 1;
+    const int cx = static_cast<int>(std::ceil(rx)) + margin, cy = static_cast<int>(std::ceil(ry)) + margin;
     MarkerStamp s{QImage(2 * cx + 1, 2 * cy + 1, QImage::Format_ARGB32_Premultiplied), QPoint(-cx, -cy)};
     s.image.fill(Qt::transparent);
     QPainter p(&s.image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setPen(outline);
+    p.setBrush(outline.color());
     p.drawPolygon(markerPolygon(shape, cx, cy, rx, ry));
     return s;
 }
@@ -200,11 +201,12 @@ void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& 
         p.drawPath(clippedPolyline(points, plot));
         if (markers.empty()) continue;
         const int shape = markerShape(c.curve);
+        const QPen outline = cosmeticPen(colour, thinPen(o.ppx));
         if (raster) {
-            const MarkerStamp stamp = markerStamp(shape, rx, ry, colour);
+            const MarkerStamp stamp = markerStamp(shape, rx, ry, outline);
             for (const QPoint& at : markers) p.drawImage(at + stamp.offset, stamp.image);
         } else {
-            p.setPen(Qt::NoPen);
+            p.setPen(outline);
             p.setBrush(colour);
             for (const QPoint& at : markers) p.drawPolygon(markerPolygon(shape, at.x(), at.y(), rx, ry));
         }
@@ -252,7 +254,7 @@ void paintLegendBox(QPainter& p, const TGraphPlot& graph, const GraphPaintOption
         p.setPen(QPen(colour, thinPen(o.ppx) * std::max(1, graph.WidthLine)));
         p.drawLine(box.left() + pad, mid, box.left() + pad + sample, mid);
         if (graph.Markers > 0) {
-            p.setPen(QPen(colour, thinPen(o.ppx)));
+            p.setPen(cosmeticPen(colour, thinPen(o.ppx)));
             p.setBrush(colour);
             p.drawPolygon(markerPolygon(markerShape(e.curve), box.left() + pad + sample / 2.0, mid, rx, ry));
         }

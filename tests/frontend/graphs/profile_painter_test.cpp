@@ -57,6 +57,35 @@ TEST(ProfilePainter, GroundLayersAndPileToScale) {
     EXPECT_EQ(test::countDark(image, QRect(0, ground + 2, 90, textHeight - 3)), 0);
 }
 
+TEST(ProfilePainter, PrintedPileRunsFromItsTopToItsTipAtItsWidth) {
+    // A 600 pixels-per-inch landscape sheet, shrunk: 2200 x 1700 pixels. Depths from the
+    // pile top (5 above ground) to the deeper of tip (55) and last layer (70) fill 10% to
+    // 90% of the height.
+    const ProfileInput in = twoLayers();
+    const QRect page(0, 0, 2200, 1700);
+    QImage image(page.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ProfileLook look;
+    look.dpi = 600;
+    look.font = graphFontOfPoints(9, 600);
+    paintProfilePage(painter, page, in, buildSoilPileProfile(in), look);
+    painter.end();
+    const double scale = 0.8 * 1700 / 75;  // pixels per foot
+    const auto row = [&](double depth) { return static_cast<int>(0.1 * 1700 + scale * (depth + 5)); };
+    const int centre = 1100;
+    EXPECT_TRUE(test::isColour(image, centre, row(-4), kInk));    // stick-up above the ground line
+    EXPECT_TRUE(test::isColour(image, centre, row(54), kInk));
+    EXPECT_TRUE(test::isColour(image, centre, row(56.5), kPaper));  // below the tip at 55
+    const int halfWidth = static_cast<int>(scale);  // 2 ft wide: one foot each side
+    EXPECT_TRUE(test::isColour(image, centre + halfWidth - 2, row(30), kInk));
+    EXPECT_TRUE(test::isColour(image, centre + halfWidth + 3, row(30), kPaper));
+    // Boundaries of the layers from 10% to 90% of the width.
+    EXPECT_TRUE(test::isColour(image, 250, row(70), kInk));
+    EXPECT_TRUE(test::isColour(image, 1950, row(20), kInk));
+    EXPECT_TRUE(test::isColour(image, 150, row(20), kPaper));
+}
+
 TEST(ProfilePainter, NothingToScaleDrawsTheBackgroundOnly) {
     ProfileInput in = twoLayers();
     in.layers.clear();
