@@ -1,7 +1,5 @@
 #include "project/result_graphs.h"
 
-#include "graphs/cpt_graph.h"
-
 namespace vantu {
 namespace {
 
@@ -43,7 +41,9 @@ ResultGraphs::ResultGraphs() {
     setUp(pltTZcurves, "t-z Curves", "Displacement z", kMovement, "Unit Load Transfer t", kLoadTransfer, false);
     setUp(PltExtraTZ, "Extra t-z Curves", "Displacement z", kMovement, "Unit Load Transfer t", kLoadTransfer, false);
     // The CPT dialog sets its captions by mode and unit system; these are those of Qc.
-    setUpCptGraph(MotionInput, CptGraphMode::Qc, 1);
+    setUp(MotionInput, "CPT Profile", "Qc, ksf", "", "Depth, ft", "", true);
+    MotionInput.setCurveCount(1);
+    MotionInput.line(0).name = "CPT Data";
 }
 
 }  // namespace vantu
