@@ -112,12 +112,22 @@ QAction* TPlotForm::action(const QString& text) const {
 }
 
 bool TPlotForm::takeGraph() {
+    taken_.clear();
+    for (const TLine& line : graph_.lines(LineList::Curves)) taken_.push_back(line.points);
     listCurvesOnOpen(graph_);
     setWindowTitle(QString::fromStdString(graph_.Caption));
     if (!canvas_->open()) return false;
     rebuildCurveActions();
     syncChecks();
     return true;
+}
+
+bool TPlotForm::graphChanged() const {
+    const std::vector<TLine>& curves = graph_.lines(LineList::Curves);
+    if (curves.size() != taken_.size()) return true;
+    for (size_t i = 0; i < curves.size(); ++i)
+        if (curves[i].points != taken_[i]) return true;
+    return false;
 }
 
 bool TPlotForm::reopen() {

@@ -37,6 +37,9 @@ public:
     bool reopen();
     // Whether the graph's bounds were usable when the window last took the graph.
     bool isOpen() const { return open_; }
+    // Whether the graph's curves hold other points than when the window took them (new
+    // results, another CPT view): the window should take the graph again.
+    bool graphChanged() const;
 
     // The commands of the menu.
     void setMarkers(int every);
@@ -88,6 +91,7 @@ private:
     QMenu *fontMenu_ = nullptr, *widthMenu_ = nullptr;
     PageMargins margins_;
     bool open_ = false;
+    std::vector<std::vector<TFloatPoint>> taken_;  // the curves' points when taken
     std::unique_ptr<QPrinter> printer_;
 };
 

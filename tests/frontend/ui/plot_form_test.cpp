@@ -182,6 +182,13 @@ TEST(GraphWindows, OneWindowPerGraphInTheMdiArea) {
     first->parentWidget()->showMinimized();
     EXPECT_EQ(showGraphWindow(a, &area), first);
     EXPECT_FALSE(first->parentWidget()->isMinimized());
+    // New points (another CPT view, a new run): the same window takes the graph anew.
+    EXPECT_EQ(first->canvas()->fullRange().xmax, 300);
+    a.point(2, 10).x = 1234;
+    EXPECT_TRUE(first->graphChanged());
+    EXPECT_EQ(showGraphWindow(a, &area), first);
+    EXPECT_EQ(first->canvas()->fullRange().xmax, 1300);
+    EXPECT_FALSE(first->graphChanged());
     TPlotForm* second = showGraphWindow(b, &area);
     EXPECT_NE(second, first);
     EXPECT_EQ(area.subWindowList().size(), 2);
