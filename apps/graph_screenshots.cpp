@@ -53,8 +53,12 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QSize graphSize(1000, 720);
     bool ok = true;
-    ok &= grab(vantu::showGraphWindow(graphs.pltTotal, nullptr), graphSize, out.filePath("graph-capacity.png"));
-    ok &= grab(vantu::showGraphWindow(graphs.pltAxial, nullptr), graphSize, out.filePath("graph-load-settlement.png"));
-    ok &= grab(vantu::openProfileView(*project, nullptr), QSize(640, 720), out.filePath("profile-view.png"));
+    const std::unique_ptr<QWidget> capacity(vantu::createGraphWindow(graphs.pltTotal));
+    const std::unique_ptr<QWidget> settlement(vantu::createGraphWindow(graphs.pltAxial));
+    const std::unique_ptr<QWidget> profile(vantu::createProfileWindow(*project));
+    for (QWidget* w : {capacity.get(), settlement.get(), profile.get()}) w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ok &= grab(capacity.get(), graphSize, out.filePath("graph-capacity.png"));
+    ok &= grab(settlement.get(), graphSize, out.filePath("graph-load-settlement.png"));
+    ok &= grab(profile.get(), QSize(640, 720), out.filePath("profile-view.png"));
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

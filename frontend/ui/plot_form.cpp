@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include "graphs/curve_styles.h"
@@ -112,8 +113,6 @@ QAction* TPlotForm::action(const QString& text) const {
 }
 
 bool TPlotForm::takeGraph() {
-    taken_.clear();
-    for (const TLine& line : graph_.lines(LineList::Curves)) taken_.push_back(line.points);
     listCurvesOnOpen(graph_);
     setWindowTitle(QString::fromStdString(graph_.Caption));
     if (!canvas_->open()) return false;
@@ -122,17 +121,16 @@ bool TPlotForm::takeGraph() {
     return true;
 }
 
-bool TPlotForm::graphChanged() const {
-    const std::vector<TLine>& curves = graph_.lines(LineList::Curves);
-    if (curves.size() != taken_.size()) return true;
-    for (size_t i = 0; i < curves.size(); ++i)
-        if (curves[i].points != taken_[i]) return true;
-    return false;
+void TPlotForm::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 bool TPlotForm::reopen() {
     open_ = takeGraph();
-    if (!open_) close();
+    if (!open_) closeWindow();
     return open_;
 }
 

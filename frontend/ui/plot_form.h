@@ -33,13 +33,12 @@ public:
 
     // Takes the graph as it is now: lists its curves (all but the 21st and later), its
     // full bounds, legend and curve items. False when the bounds have no usable step;
-    // the window then closes. Call after the graph's data were replaced.
+    // the window then closes.
     bool reopen();
     // Whether the graph's bounds were usable when the window last took the graph.
     bool isOpen() const { return open_; }
-    // Whether the graph's curves hold other points than when the window took them (new
-    // results, another CPT view): the window should take the graph again.
-    bool graphChanged() const;
+    // Closes the window: its child-window frame when it has one, else itself.
+    void closeWindow();
 
     // The commands of the menu.
     void setMarkers(int every);
@@ -69,6 +68,9 @@ public:
 
     const PageMargins& margins() const { return margins_; }
 
+    // Larger than any window area: a graph opens as large as its parent's area allows.
+    QSize sizeHint() const override { return QSize(2400, 1800); }
+
 signals:
     void closed();
 
@@ -91,7 +93,6 @@ private:
     QMenu *fontMenu_ = nullptr, *widthMenu_ = nullptr;
     PageMargins margins_;
     bool open_ = false;
-    std::vector<std::vector<TFloatPoint>> taken_;  // the curves' points when taken
     std::unique_ptr<QPrinter> printer_;
 };
 

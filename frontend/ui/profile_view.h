@@ -28,6 +28,9 @@ public:
 
     void print();
     void saveToDisk();
+
+    // A tall window, as high as its parent's area allows.
+    QSize sizeHint() const override { return QSize(700, 1800); }
     bool printTo(QPrinter& printer) const;
     // The view as the window shows it, in black on white, at the request's size.
     std::string savePictureTo(const QString& path, const PictureRequest& request) const;

@@ -170,40 +170,28 @@ TEST(PlotForm, SavesPrintsCopiesAndExports) {
     EXPECT_NE(form.exportDataTo(QString::fromStdString(dir.file("no/such/g.csv"))), "");
 }
 
-TEST(GraphWindows, OneWindowPerGraphInTheMdiArea) {
+TEST(GraphWindows, TheMainWindowGetsAGraphWindowThatClosesWithoutBounds) {
     QMdiArea area;
     area.resize(1000, 800);
     area.show();
-    TGraphPlot a = capacityGraph(), b = capacityGraph();
-    TPlotForm* first = showGraphWindow(a, &area);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->parentWidget()->isMaximized());
-    EXPECT_EQ(showGraphWindow(a, &area), first);
-    first->parentWidget()->showMinimized();
-    EXPECT_EQ(showGraphWindow(a, &area), first);
-    EXPECT_FALSE(first->parentWidget()->isMinimized());
-    // New points (another CPT view, a new run): the same window takes the graph anew.
-    EXPECT_EQ(first->canvas()->fullRange().xmax, 300);
-    a.point(2, 10).x = 1234;
-    EXPECT_TRUE(first->graphChanged());
-    EXPECT_EQ(showGraphWindow(a, &area), first);
-    EXPECT_EQ(first->canvas()->fullRange().xmax, 1300);
-    EXPECT_FALSE(first->graphChanged());
-    TPlotForm* second = showGraphWindow(b, &area);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(area.subWindowList().size(), 2);
-    // A graph whose range overflows has no window.
+    TGraphPlot a = capacityGraph();
+    QWidget* made = createGraphWindow(a);
+    auto* form = qobject_cast<TPlotForm*>(made);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(&form->graph(), &a);
+    EXPECT_EQ(form->windowTitle(), "Total Capacity vs Depth");
+    area.addSubWindow(made)->show();
+    // A graph whose range overflows: its window closes once placed.
     TGraphPlot broken = capacityGraph(1);
     broken.point(0, 1).x = std::numeric_limits<long double>::max();
     broken.point(0, 2).x = -std::numeric_limits<long double>::max();
-    EXPECT_EQ(showGraphWindow(broken, &area), nullptr);
+    QMdiSubWindow* frame = area.addSubWindow(createGraphWindow(broken));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
     EXPECT_EQ(area.subWindowList().size(), 2);
-    // Closing frees the window; the next show makes a new one.
-    first->parentWidget()->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area.subWindowList().size(), 1);
-    EXPECT_NE(showGraphWindow(a, &area), nullptr);
 }
 
 }  // namespace

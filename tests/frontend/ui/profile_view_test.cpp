@@ -33,9 +33,10 @@ protected:
 };
 
 TEST_F(ProfileView, DepthUnderTheMouseInTheTitle) {
-    TDlgSideView* view = openProfileView(project_, nullptr);
+    std::unique_ptr<QWidget> made(createProfileWindow(project_));
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* view = qobject_cast<TDlgSideView*>(made.get());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(openProfileView(project_, nullptr), view);  // one view at a time
     EXPECT_EQ(view->windowTitle(), "Elevation View");
     view->resize(500, 700);
     view->show();
