@@ -7,4 +7,4 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev time \
-  qt6-base-dev libgl-dev >/dev/null
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 >/dev/null

@@ -5,6 +5,7 @@
 
 #include "components/general_format.h"
 #include "graphs/soil_layer_marks.h"
+#include "project/soil_layers.h"
 #include "project/word_reader.h"
 
 namespace vantu {
@@ -105,14 +106,6 @@ bool hasPoints(const TGraphPlot& graph) {
     for (const TLine& line : graph.lines(LineList::Curves))
         if (line.pointCount() > 0) return true;
     return false;
-}
-
-std::vector<SoilLayer> soilLayers(TProgramData& project) {
-    std::vector<SoilLayer> layers;
-    for (int row = 0; row < project.D.rowCount(); ++row)
-        layers.push_back({project.D.cell(layer::kSoilType, row).asInteger(),
-                          project.D.cell(layer::kBottomDepth, row).asReal()});
-    return layers;
 }
 
 // What a complete read yields; applied to the project and the graphs only at the end.

@@ -1,7 +1,9 @@
 #include "ui/graph_windows.h"
 
-#include "components/unit_codes.h"
-#include "ui/placeholder_window.h"
+#include <QTimer>
+
+#include "ui/plot_form.h"
+#include "ui/profile_view.h"
 
 namespace vantu {
 
@@ -22,27 +24,12 @@ TGraphPlot& resultGraph(ResultGraphs& graphs, GraphItem item) {
 }
 
 QWidget* createGraphWindow(TGraphPlot& graph, QWidget* parent) {
-    QStringList curves;
-    for (int i = 0; i < graph.curveCount(); ++i) {
-        const TLine& line = graph.line(i);
-        const QString name = line.name.empty() ? QStringLiteral("Curve %1").arg(i + 1) : QString::fromStdString(line.name);
-        curves << QStringLiteral("%1: %2 points").arg(name).arg(line.pointCount());
-    }
-    return new TPlaceholderWindow(QString::fromStdString(graph.Caption), curves, parent);
+    auto* form = new TPlotForm(graph, parent);
+    // Bounds without a usable step: the window closes as soon as it is placed.
+    if (!form->isOpen()) QTimer::singleShot(0, form, &TPlotForm::closeWindow);
+    return form;
 }
 
-QWidget* createProfileWindow(TProgramData& project, QWidget* parent) {
-    QStringList layers;
-    const std::string unit = units::caption("L2", project.UnitSystem, units::CaptionStyle::EntryField);
-    for (int row = 0; row < project.D.rowCount(); ++row) {
-        const TData type = project.D.cell(layer::kSoilType, row);
-        layers << QStringLiteral("Layer %1: %2 to a depth of %3 %4")
-                      .arg(row + 1)
-                      .arg(type.asInteger() == 2 ? "clay" : "sand")
-                      .arg(QString::fromStdString(project.D.cell(layer::kBottomDepth, row).asText()))
-                      .arg(QString::fromStdString(unit));
-    }
-    return new TPlaceholderWindow(QStringLiteral("Soil Layer Coordinates"), layers, parent);
-}
+QWidget* createProfileWindow(TProgramData& project, QWidget* parent) { return new TDlgSideView(project, parent); }
 
 }  // namespace vantu

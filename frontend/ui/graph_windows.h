@@ -13,10 +13,13 @@ namespace vantu {
 // The graph a Graphics item shows.
 TGraphPlot& resultGraph(ResultGraphs& graphs, GraphItem item);
 
-// The window of one result graph.
+// The window of one graph (TPlotForm). It refers to the graph: close it before the graph
+// is destroyed or refilled.
 QWidget* createGraphWindow(TGraphPlot& graph, QWidget* parent = nullptr);
 
-// The elevation view of the soil layers and the pile ("View Soil Layer Coordinates").
+// The elevation view of the soil layers and the pile ("View Soil Layer Coordinates",
+// TDlgSideView). It draws from the project at every paint: close it before the project is
+// destroyed.
 QWidget* createProfileWindow(TProgramData& project, QWidget* parent = nullptr);
 
 }  // namespace vantu

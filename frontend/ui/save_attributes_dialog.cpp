@@ -1,0 +1,83 @@
+#include "ui/save_attributes_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vantu {
+namespace {
+
+TDataEdit* sizeField(QWidget* parent, QFormLayout* form, const QString& caption, long double value) {
+    auto* label = new QLabel(parent);
+    auto* edit = new TDataEdit(parent);
+    edit->setCaption(caption);
+    edit->setUnitsString("in");
+    edit->setMinVal(2);
+    edit->setNumber(value);
+    edit->setEditLabel(label);
+    form->addRow(label, edit);
+    return edit;
+}
+
+}  // namespace
+
+TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Save Attributes");
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    height_ = sizeField(this, form, "&Height", 4);
+    width_ = sizeField(this, form, "&Width", 6);
+    auto* ppiLabel = new QLabel(this);
+    ppi_ = new TDataEdit(this);
+    ppi_->setCaption("&Pixels Per Inch");
+    ppi_->setIntegerOnly(true);
+    ppi_->setMinVal(10);
+    ppi_->setMaxVal(2147483647);
+    ppi_->setNumber(72);
+    ppi_->setEditLabel(ppiLabel);
+    form->addRow(ppiLabel, ppi_);
+
+    auto* group = new QGroupBox("Colors", this);
+    auto* groupLayout = new QVBoxLayout(group);
+    colours_ = new QButtonGroup(this);
+    const std::pair<const char*, PictureColours> choices[] = {
+        {"Black and White", PictureColours::BlackAndWhite}, {"16 Colors", PictureColours::Colours16},
+        {"256 Colors", PictureColours::Colours256},         {"High Color (16 bit)", PictureColours::HighColour},
+        {"True Color (24 bit)", PictureColours::TrueColour},
+    };
+    for (const auto& [caption, value] : choices) {
+        auto* button = new QRadioButton(caption, group);
+        groupLayout->addWidget(button);
+        colours_->addButton(button, static_cast<int>(value));
+    }
+    colours_->button(static_cast<int>(PictureColours::Colours16))->setChecked(true);
+    layout->addWidget(group);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void TSaveAttributesDialog::accept() {
+    if (!height_->checkEntry() || !width_->checkEntry() || !ppi_->checkEntry()) return;
+    QDialog::accept();
+}
+
+PictureRequest TSaveAttributesDialog::request() const {
+    PictureRequest r;
+    const double ppi = static_cast<double>(ppi_->number());
+    r.pixels = picturePixels(static_cast<double>(width_->number()), static_cast<double>(height_->number()), ppi);
+    r.dotsPerInch = ppi;
+    r.colours = static_cast<PictureColours>(colours_->checkedId());
+    return r;
+}
+
+}  // namespace vantu
