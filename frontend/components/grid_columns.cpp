@@ -227,6 +227,10 @@ std::unique_ptr<TGridTable> TTableColumn::makeTable(TGridTable& table, int row) 
     if (entry >= templates.size()) return nullptr;
     const TGridTable* source = table.registry().find(templates[entry]);
     if (!source) return nullptr;
+    // A template chain that comes back to a table it passed would copy without end: the
+    // row then holds no nested table. (The column reader refuses such chains.)
+    for (const TGridTable* t = &table; t; t = t->owner())
+        if (t == source || t->templateIdentifier() == source->identifier()) return nullptr;
     return std::make_unique<TGridTable>(table.registry(), &table, row + 1, *source);
 }
 
@@ -308,19 +312,24 @@ void TTableColumn::readOwnPart(TypedStreamReader& in, const TGridTable& table, i
     const std::string marker = in.readText();
     if (marker == "FLEXCOLUMN2") {
         templates = in.readIntegerList();
-        return;
+    } else {
+        // An older definition names one template.
+        const std::int32_t single = in.readInteger();
+        const bool listFirst = columnIndex > 0 && table.column(0).classCode() == kEnumColumn;
+        templates.clear();
+        if (!listFirst) {
+            templates.push_back(single);
+        } else {
+            const auto& items = static_cast<const TEnumColumn&>(table.column(0)).items;
+            for (size_t i = 0; i < items.size(); ++i)
+                templates.push_back(table.hardwiredButton ? single : static_cast<std::int32_t>(i + 1));
+        }
     }
-    // An older definition names one template.
-    const std::int32_t single = in.readInteger();
-    const bool listFirst = columnIndex > 0 && table.column(0).classCode() == kEnumColumn;
-    templates.clear();
-    if (!listFirst) {
-        templates.push_back(single);
-        return;
+    for (std::int32_t identifier : templates) {
+        if (table.registry().templateChainLeadsBack(identifier, table))
+            throw StreamError("the template chain of table " + std::to_string(identifier) +
+                              " leads back to this table");
     }
-    const auto& items = static_cast<const TEnumColumn&>(table.column(0)).items;
-    for (size_t i = 0; i < items.size(); ++i)
-        templates.push_back(table.hardwiredButton ? single : static_cast<std::int32_t>(i + 1));
 }
 
 std::unique_ptr<TColumn> TTableColumn::copyDefinition() const {

@@ -18,6 +18,34 @@ TGridTable* TableRegistry::find(int identifier) const {
     return nullptr;
 }
 
+namespace {
+
+// Depth-first through the template chain; `path` holds the tables from the start to here.
+bool chainLeadsBack(const TableRegistry& registry, int identifier, std::vector<const TGridTable*>& path,
+                    std::vector<const TGridTable*>& cleared) {
+    const TGridTable* t = registry.find(identifier);
+    if (!t || std::find(cleared.begin(), cleared.end(), t) != cleared.end()) return false;
+    if (std::find(path.begin(), path.end(), t) != path.end()) return true;
+    path.push_back(t);
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const auto* flex = dynamic_cast<const TTableColumn*>(&t->column(c));
+        if (!flex) continue;
+        for (std::int32_t next : flex->templates)
+            if (chainLeadsBack(registry, next, path, cleared)) return true;
+    }
+    path.pop_back();
+    cleared.push_back(t);
+    return false;
+}
+
+}  // namespace
+
+bool TableRegistry::templateChainLeadsBack(int identifier, const TGridTable& table) const {
+    std::vector<const TGridTable*> path{&table};
+    std::vector<const TGridTable*> cleared;
+    return chainLeadsBack(*this, identifier, path, cleared);
+}
+
 TableRegistry& programTables() {
     static TableRegistry registry;
     return registry;
@@ -54,6 +82,7 @@ TGridTable::TGridTable(TableRegistry& registry, TGridTable* owner, int rowNumber
     maxRows = source.maxRows;
     rowGroup_ = source.rowGroup_;
     rowNumber_ = rowNumber;
+    templateIdentifier_ = source.identifier_;
     for (const auto& c : source.columns_) attach(c->copyDefinition());
     setRowCount(minRows_);
 }

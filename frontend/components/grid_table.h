@@ -23,6 +23,10 @@ public:
     void add(TGridTable* table) { tables_.push_back(table); }
     void remove(TGridTable* table);
     TGridTable* find(int identifier) const;
+    // Whether the template chain that starts at table `identifier` (its flex columns'
+    // templates, their templates, ...) comes back to `table` or runs in a circle: a row
+    // of such a template would be copied into itself without end.
+    bool templateChainLeadsBack(int identifier, const TGridTable& table) const;
 
 private:
     int counter_ = 0;
@@ -114,6 +118,8 @@ public:
     void closeNestedWindows();
 
     int rowNumber() const { return rowNumber_; }
+    // The identifier of the template this table was copied from (-1 for none).
+    int templateIdentifier() const { return templateIdentifier_; }
     void setRowNumber(int row) { rowNumber_ = row; }
     TGridTable* owner() const { return owner_; }
     TableRegistry& registry() const { return registry_; }
@@ -144,6 +150,7 @@ private:
     int units_ = 1;
     int rowCount_ = 0;
     int rowNumber_ = 0;
+    int templateIdentifier_ = -1;
     bool modified_ = false;
     std::vector<std::unique_ptr<TColumn>> columns_;
 };

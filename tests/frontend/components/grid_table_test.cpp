@@ -346,6 +346,7 @@ TEST(ColumnStream, ReadsTheOlderColumnDefinitions) {
     EXPECT_EQ(static_cast<TTableColumn&>(table.column(2)).templates, (std::vector<std::int32_t>{4, 4, 4}));
 
     TGridTable numbered(registry);
+    numbered.setIdentifier(10);  // not one of the templates it will name
     TypedStreamReader again(out.bytes());
     numbered.readColumns(again);  // not hard-wired: templates 1, 2, 3 by item
     EXPECT_EQ(static_cast<TTableColumn&>(numbered.column(2)).templates, (std::vector<std::int32_t>{1, 2, 3}));
@@ -393,6 +394,95 @@ TEST(ColumnStream, RefusesDamagedStreams) {
     } catch (const StreamError& e) {
         EXPECT_STREQ(e.what(), "Error reading column count");
     }
+}
+
+// The definition of one flex column (no header lines, visible, not grouped) naming
+// `templates`, as the only column of a stream.
+std::string flexColumnStream(const std::vector<std::int32_t>& templates) {
+    TypedStreamWriter out;
+    out.writeInteger(1);
+    out.writeInteger(kTableColumn);
+    out.writeTextList({});
+    out.writeBoolean(true);
+    out.writeBoolean(false);
+    out.writeText("FLEXCOLUMN2");
+    out.writeIntegerList(templates);
+    return out.bytes();
+}
+
+void expectCycleRefused(TGridTable& table, const std::string& bytes) {
+    TypedStreamReader in(bytes);
+    try {
+        table.readColumns(in);
+        ADD_FAILURE() << "a template chain back to the table was read";
+    } catch (const StreamError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Error occured when creating column 0: ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("leads back"), std::string::npos) << e.what();
+    }
+}
+
+// A nested table whose template chain comes back to a table it passed would be copied
+// into itself on the first row, without end. The reader refuses such definitions.
+TEST(ColumnStream, RefusesTemplateChainsThatLeadBackToTheirTable) {
+    TableRegistry registry;
+    {
+        // The smallest such stream: the only column names its own table.
+        TGridTable table(registry);
+        const std::string bytes = flexColumnStream({table.identifier()});
+        ASSERT_EQ(bytes.size(), 37u);
+        expectCycleRefused(table, bytes);
+        table.setRowCount(2);
+        EXPECT_EQ(table.columnCount(), 0);
+    }
+    {
+        // Two tables naming each other: the second definition closes the circle.
+        TGridTable a(registry), b(registry);
+        b.caption = "B";
+        TypedStreamReader first(flexColumnStream({b.identifier()}));
+        a.readColumns(first);
+        expectCycleRefused(b, flexColumnStream({a.identifier()}));
+        a.setRowCount(1);
+        ASSERT_NE(a.cell(0, 0).asTable(), nullptr);
+        EXPECT_EQ(a.cell(0, 0).asTable()->columnCount(), 0);  // b kept no column
+    }
+    {
+        // The older definition with one template identifier, naming the table itself.
+        TGridTable table(registry);
+        TypedStreamWriter out;
+        out.writeInteger(1);
+        out.writeInteger(kTableColumn);
+        out.writeTextList({"Data"});
+        out.writeBoolean(true);
+        out.writeBoolean(false);
+        out.writeText("FLEXCOLUMN");
+        out.writeInteger(table.identifier());
+        expectCycleRefused(table, out.bytes());
+    }
+}
+
+// Tables built in code can still name each other; the copy stops at the first table of
+// the chain that it passed already, and that row holds no nested table.
+TEST(GridTable, TemplateChainsThatComeBackAreNotCopiedAgain) {
+    TableRegistry registry;
+    TGridTable self(registry), a(registry), b(registry);
+    auto flex = [](std::int32_t identifier) {
+        auto c = std::make_unique<TTableColumn>();
+        c->templates = {identifier};
+        return c;
+    };
+    self.addColumn(flex(self.identifier()));
+    self.addRows();
+    EXPECT_EQ(self.cell(0, 0).asTable(), nullptr);
+
+    a.caption = "A";
+    b.caption = "B";
+    a.addColumn(flex(b.identifier()));
+    b.addColumn(flex(a.identifier()));
+    a.addRows();
+    TGridTable* copyOfB = a.cell(0, 0).asTable();
+    ASSERT_NE(copyOfB, nullptr);
+    EXPECT_EQ(copyOfB->caption, "B");
+    EXPECT_EQ(copyOfB->cell(0, 0).asTable(), nullptr);  // A again: not copied into itself
 }
 
 }  // namespace
