@@ -228,7 +228,7 @@ int ListReader::integer(const ItemName& item) {
     double value = 0;
     if (!parseNumber(token, value)) refuse(item, quoted(token) + " is not a number");
     if (value != std::trunc(value)) refuse(item, quoted(token) + " is not a whole number");
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<int>::max()))
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         refuse(item, quoted(token) + " is out of range");
     return static_cast<int>(value);
 }

@@ -107,7 +107,8 @@ SegmentProfile buildSegmentProfile(const ProjectInput& project, int segmentCount
 
 std::vector<int> printedSteps(int steps, int printInterval) {
     std::vector<int> rows;
-    for (int k = 1; k <= steps; k += printInterval) rows.push_back(k);
+    // The interval comes from the file: step in a wider counter so that it cannot overflow.
+    for (long long k = 1; k <= steps; k += printInterval) rows.push_back(static_cast<int>(k));
     if (!rows.empty() && rows.back() < steps) rows.push_back(steps);
     return rows;
 }

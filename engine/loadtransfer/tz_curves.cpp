@@ -111,15 +111,16 @@ Curve10 LoadTransferCurves::qwCurve(double deepestNodeAngle) const {
         for (size_t j = 0; j < 10; ++j) c[j] = {kTipWOverD[j] * diameter_, kTipQ[j] * qmax};
         return c;
     }
-    // The soil at the tip: that of the last soil point above the embedded length.
-    int tipSoil = static_cast<int>(project_.soil.front().soilType);
+    // The soil at the tip: that of the last soil point above the embedded length, by the
+    // sand rule of every segment (the type is a real as read).
+    double tipSoil = project_.soil.front().soilType;
     for (const SoilPoint& s : project_.soil)
-        if (s.depth < project_.pile.embeddedLength) tipSoil = static_cast<int>(s.soilType);
+        if (s.depth < project_.pile.embeddedLength) tipSoil = s.soilType;
     const double d = diameter_;
     for (size_t j = 1; j < 10; ++j) {
         const double w = english_ ? kUsaceTipW[j] : kUsaceTipW[j] / kInchesPerMetre;
         double q = 0;
-        if (tipSoil == 1) {
+        if (isSand(tipSoil)) {
             const double wr = 0.05f * d;
             const double exponent = deepestNodeAngle <= 31 ? 0.5f : deepestNodeAngle <= 38 ? 0.333f : 0.25f;
             // The tip carries no more than its capacity once the movement passes wr.

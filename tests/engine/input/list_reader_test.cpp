@@ -125,6 +125,29 @@ TEST(ListReader, LongFilesReadAcrossPieces) {
     }
 }
 
+// An integer item is a whole number within the 32-bit range, its bounds included; beyond
+// them it is refused, never cast.
+TEST(ListReader, IntegersWithinThirtyTwoBits) {
+    struct Case {
+        const char* token;
+        bool accepted;
+        int value;
+    };
+    for (const Case& c : {Case{"2147483647", true, 2147483647}, Case{"-2147483648", true, -2147483647 - 1},
+                          Case{"2147483647.0", true, 2147483647}, Case{"2147483648", false, 0},
+                          Case{"-2147483649", false, 0}, Case{"3e9", false, 0}, Case{"-1e10", false, 0},
+                          Case{"1e308", false, 0}, Case{"-0", true, 0}, Case{"0", true, 0},
+                          Case{"99999999999999999999999999999999", false, 0}}) {
+        ListReader in("p", c.token);
+        in.beginRecord();
+        if (c.accepted) {
+            EXPECT_EQ(in.integer("n"), c.value) << c.token;
+        } else {
+            EXPECT_NE(errorOf([&] { in.integer("n"); }).find("is out of range"), std::string::npos) << c.token;
+        }
+    }
+}
+
 TEST(ListReader, MissingFileIsNamed) {
     EXPECT_EQ(errorOf([] { ListReader::fromFile("/nonexistent/x.cpt", "CPT file"); }),
               "cannot open the CPT file \"/nonexistent/x.cpt\"");

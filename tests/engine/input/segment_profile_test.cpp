@@ -125,6 +125,12 @@ TEST(SegmentCount, TruncatesWithATolerance) {
     EXPECT_EQ(segmentCount(40.9999999, 1), 41);  // within 0.000001 of a whole count
     EXPECT_EQ(segmentCount(40.99, 1), 40);
     EXPECT_EQ(segmentCount(1e300, 1), 1000000000);
+    // Counts from any finite input stay within a long long and never go negative.
+    EXPECT_EQ(segmentCount(2147483647, 1), 1000000000);
+    EXPECT_EQ(segmentCount(3e9, 1), 1000000000);
+    EXPECT_EQ(segmentCount(1e308, 1e-300), 1000000000);
+    EXPECT_EQ(segmentCount(-1e10, 1), 0);
+    EXPECT_EQ(penetrationCount(-1e10, 1), 1);
 }
 
 TEST(PenetrationList, StepsAndPrintedRows) {
@@ -138,6 +144,10 @@ TEST(PenetrationList, StepsAndPrintedRows) {
     EXPECT_EQ(printedSteps(11, 3), (std::vector<int>{1, 4, 7, 10, 11}));
     EXPECT_EQ(printedSteps(12, 5), (std::vector<int>{1, 6, 11, 12}));
     EXPECT_EQ(printedSteps(1, 5), (std::vector<int>{1}));
+    // An interval as large as the file can give: the first and the last step, nothing
+    // past the end of a signed step counter.
+    EXPECT_EQ(printedSteps(501, 2147483647), (std::vector<int>{1, 501}));
+    EXPECT_EQ(printedSteps(501, 2147483646), (std::vector<int>{1, 501}));
     EXPECT_EQ(penetrationCount(30, 1), 31);
     EXPECT_EQ(penetrationCount(0, 1), 1);
 }

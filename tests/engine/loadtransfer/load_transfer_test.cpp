@@ -400,6 +400,41 @@ INSTANTIATE_TEST_SUITE_P(
         ArmyCorpsTipCase{"tip_on_boundary", kSandOverClayAt20, 20, 30, 645.4972114052581, 14433.756729740644, 50000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The soil type is a real as the file gives it; the tip takes the rule of every segment
+// and node (sand when the type exceeds 1 by no more than 1E-06), never an integer cast,
+// which is undefined beyond the range of an int.
+struct TipSoilTypeCase {
+    double type;
+    bool sand;
+    friend std::ostream& operator<<(std::ostream& out, const TipSoilTypeCase& c) {
+        return out << "type " << c.type << (c.sand ? " sand" : " clay");
+    }
+};
+
+class ArmyCorpsTipSoilType : public ::testing::TestWithParam<TipSoilTypeCase> {};
+
+TEST_P(ArmyCorpsTipSoilType, DecidedByTheSandRule) {
+    const TipSoilTypeCase& c = GetParam();
+    SoilPoint top = point(0, 1, 30), bottom = point(40, 1, 30);
+    top.soilType = bottom.soilType = c.type;
+    const ProjectInput project = pile(kEnglish, kUsace, 12, 30, 0, {top, bottom});
+    const LoadTransferInput input = linearSkin(31, 2.0, 50);
+    const Curve10 qw = LoadTransferCurves(project, input).qwCurve(30);
+    // the first points of the sand and of the clay case of ArmyCorpsQw
+    const double q1 = c.sand ? 645.4972114052581 : 721.6878354368381;
+    EXPECT_NEAR(qw[1].load, q1, tolerance(q1)) << "soil type " << c.type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ArmyCorpsTipSoilType,
+    ::testing::Values(TipSoilTypeCase{1.0, true}, TipSoilTypeCase{2.0, false}, TipSoilTypeCase{1.0000005, true},
+                      TipSoilTypeCase{1.000002, false}, TipSoilTypeCase{1.5, false}, TipSoilTypeCase{0.5, true},
+                      TipSoilTypeCase{0, true}, TipSoilTypeCase{-0.0, true},
+                      TipSoilTypeCase{2147483647.0, false}, TipSoilTypeCase{2147483648.0, false},
+                      TipSoilTypeCase{3e9, false}, TipSoilTypeCase{1e308, false},
+                      TipSoilTypeCase{-2147483648.0, true}, TipSoilTypeCase{-2147483649.0, true},
+                      TipSoilTypeCase{-1e10, true}));
+
 TEST(QwCurve, ArmyCorpsClaySi) {
     // 300 mm, Qmax 200 kN: w = 0.0001 / 39.37 m, Q = 100 sqrt(w / 0.003)
     CurveFixture fx(kSI, kUsace, 300);

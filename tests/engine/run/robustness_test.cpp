@@ -3,7 +3,10 @@
 // never crash; CI runs this under AddressSanitizer to catch writes out of bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/engine_run.h"
+#include "support/minimal_project.h"
 
 namespace vantu {
 namespace {
@@ -131,6 +134,29 @@ TEST(RobustInput, ExtremeValuesEndWithTheirStatusAndMessage) {
         }
         expectStatusEvidence(run);
     }
+}
+
+// Values that no integer can hold where the engine decides by number: a soil type of
+// 3e9 at the tip of an Army Corps load transfer (clay by the sand rule) and the largest
+// print interval (the first and the last step are printed).
+TEST(RobustInput, ValuesBeyondAnIntRunCleanly) {
+    MinimalProject m;
+    m.lines[MinimalProject::kUnits] = "1 2147483647 2";
+    m.lines[MinimalProject::kOptions] = "0 1 1 0 2 0 0";  // USACE for load transfer
+    m.lines[MinimalProject::kTop1] = "0.0 3e9 1 60 30 20 ";
+    m.lines[MinimalProject::kTop2] = "0 0 1000 500 0.0 0.0 0 0 0 1 1 ";  // Su 1000 psf
+    m.lines[MinimalProject::kBottom1] = "40 3e9 1 60 32 25 ";
+    m.lines[MinimalProject::kBottom2] = "0 0 1000 500 0.0 0.0 0 0 0 1 1 ";
+    TempDir dir;
+    writeProject(dir, "p", m.text());
+    const EngineRun run = runProject(dir, "p");
+    ASSERT_EQ(run.status, kStatusRan) << run.console;
+    EXPECT_EQ(run.penetrations.printedSteps, (std::vector<int>{1, 31}));
+    // Clay at the tip: Q = 0.5 Qmax sqrt(w / (0.01 D)) at w = 0.0001 in, D = 12 in.
+    const Curve10& qw = run.loadTransfer.qw;
+    ASSERT_GT(qw[9].load, 0);
+    const double w = static_cast<float>(0.0001), cd = static_cast<float>(0.01) * 12.0;
+    EXPECT_NEAR(qw[1].load / qw[9].load, static_cast<float>(0.5) * std::sqrt(w / cd), 1e-12);
 }
 
 }  // namespace
