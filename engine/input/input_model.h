@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "input/capacity_limits.h"
 #include "input/cpt_profile.h"
 
 namespace vantu {
 
 constexpr int kEnglish = 1;
 constexpr int kSI = 2;
-
-// The engine's fixed capacities: the reader refuses input beyond them.
-constexpr int kMaxSoilPoints = 80;
-constexpr int kMaxAreaRows = 100;
-constexpr int kMaxVerificationDepths = 100;
-constexpr int kMaxCptPoints = 1000;
-constexpr int kMaxSegments = 500;
 
 // Method codes of the project file (and of the plot file): position in the flags of
 // record 8, and the load-transfer method.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "components/general_format.h"
+#include "input/capacity_limits.h"
 #include "graphs/soil_layer_marks.h"
 #include "project/soil_layers.h"
 #include "project/word_reader.h"
@@ -13,10 +14,6 @@ namespace {
 
 // Counts of a plot data file as the engine writes them; beyond its fixed capacities a
 // count can only come from a damaged file.
-constexpr int kMaxCapacityCurves = 9;
-constexpr int kMaxRows = 500;          // printed penetration steps
-constexpr int kMaxTzCurves = 500;      // load-transfer nodes (240 with 80 soil points; room to spare)
-constexpr int kMaxExtraTzCurves = 100; // verification depths
 constexpr int kTzPoints = 10;
 constexpr int kLoadLevels = 9;         // assumed tip movements
 constexpr int kSettlementPoints = kLoadLevels + 1;  // point 0 is the origin
@@ -125,7 +122,7 @@ LoadedResults readPlotFile(PlotReader& in, const TProgramData& project, const Re
     const std::vector<int> methods = curveMethods(project);
 
     // Capacity curve count.
-    const int q = in.count("capacity curves", 0, kMaxCapacityCurves);
+    const int q = in.count("capacity curves", 0, kMaxCapacityMethods);
     if (q != static_cast<int>(methods.size()))
         in.damaged("The file holds " + std::to_string(q) + " capacity curves, the project selects " +
                    std::to_string(methods.size()) + " capacity methods.");
@@ -142,7 +139,7 @@ LoadedResults readPlotFile(PlotReader& in, const TProgramData& project, const Re
     g.PltQw.XOnTop = !tension;
 
     // Points per curve.
-    const int v = in.count("result depths", 0, kMaxRows);
+    const int v = in.count("result depths", 0, kMaxPenetrationSteps);
     r.pointCount = v;
     for (TGraphPlot* p : g.capacityGraphs()) p->setPointCount(v);
     g.pltLoad.setPointCount(v);
@@ -207,7 +204,7 @@ LoadedResults readPlotFile(PlotReader& in, const TProgramData& project, const Re
         g.pltCombine.setPointCount(0);
     }
 
-    readTzCurves(in, g.pltTZcurves, kMaxTzCurves, u);
+    readTzCurves(in, g.pltTZcurves, kMaxTzNodes, u);
 
     // Load distribution: depth, load, and the movement, which is not plotted.
     for (int c = 0; c < kLoadLevels; ++c) {
@@ -234,7 +231,7 @@ LoadedResults readPlotFile(PlotReader& in, const TProgramData& project, const Re
     // The verification t-z curves are in the file only when the project asked for them;
     // otherwise the graph keeps no curves of an earlier run.
     if (project.PrintExtraTz == 1) {
-        readTzCurves(in, g.PltExtraTZ, kMaxExtraTzCurves, u);
+        readTzCurves(in, g.PltExtraTZ, kMaxVerificationDepths, u);
     } else {
         g.PltExtraTZ.setCurveCount(0);
     }

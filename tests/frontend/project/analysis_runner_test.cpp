@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "components/messages.h"
+#include "input/capacity_limits.h"
 #include "project/project_file_writer.h"
 #include "project/result_graphs.h"
 #include "support/temp_dir.h"
@@ -134,6 +135,28 @@ TEST(AnalysisRunner, RunsTheEngineAndLoadsTheResults) {
     f.messages.shown.clear();
     ASSERT_TRUE(f.runner.Run());
     EXPECT_EQ(f.messages.shown, (std::vector<std::string>{kCompleted}));
+}
+
+// The longest pile the engine takes: 500 segments of 1 ft down to 500.7 ft (a 4 in pile of
+// 500 ft needs 500 + 2 x 4 / 12 ft of soil) and 501 penetration steps, 0 to 500 ft. The
+// engine writes 501 rows, and they are all loaded.
+TEST(AnalysisRunner, LoadsTheResultsOfTheLongestPile) {
+    Fixture f;
+    f.project.OuterDiameter = 4;
+    f.project.InnerDiameter = 3.5L;
+    f.project.TotalLength = 500;
+    f.project.D.cell(layer::kBottomDepth, 0).setReal(500.7L);
+    ASSERT_TRUE(f.runner.Run());
+    EXPECT_EQ(f.runner.engineStatus(), 0);
+    EXPECT_EQ(f.messages.shown, (std::vector<std::string>{kCompleted}));
+    const std::vector<double> plot = plotNumbers(f.dir.file("runner.vt6p"));
+    ASSERT_GE(plot.size(), 2u);
+    EXPECT_EQ(plot[1], kMaxPenetrationSteps);
+    ASSERT_TRUE(f.runner.resultsLoaded());
+    EXPECT_EQ(f.project.ResultPointCount, kMaxPenetrationSteps);
+    ASSERT_EQ(f.graphs.pltSkin.line(0).pointCount(), kMaxPenetrationSteps);
+    EXPECT_EQ(f.graphs.pltSkin.point(0, 0).y, 0);
+    EXPECT_EQ(f.graphs.pltSkin.point(0, kMaxPenetrationSteps - 1).y, 500);
 }
 
 TEST(AnalysisRunner, UsesAPrivateFolderWhenTheProgramsFolderIsNotWritable) {

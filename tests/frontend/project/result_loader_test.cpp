@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/project/plot_file_samples.h"
+#include "input/capacity_limits.h"
 #include "support/temp_dir.h"
 
 namespace vantu {
@@ -287,19 +288,22 @@ TEST_F(ResultLoaderTest, PerimeterIsKeptWhenEnteredAndSetInTheProjectsLengthUnit
     }
 }
 
-// The largest file the engine writes: 500 printed rows, 500 t-z curves and 100
-// verification curves, all read.
+// The largest file the engine writes: 501 printed rows (500 segments and depth 0), a t-z
+// curve for each of the 240 nodes of 80 soil points and 100 verification curves, all read.
 TEST_F(ResultLoaderTest, CountsAtTheEnginesCapacityAreRead) {
     test::setUpHandProject(project);
     project.PrintExtraTz = 1;
     PlotShape shape;
     shape.curves = 2;
-    shape.rows = 500;
-    shape.tzCurves = 500;
-    shape.extraTzCurves = 100;
+    shape.rows = kMaxPenetrationSteps;
+    shape.tzCurves = kMaxTzNodes;
+    shape.extraTzCurves = kMaxVerificationDepths;
     ASSERT_TRUE(load(syntheticPlotFile(shape)));
-    EXPECT_EQ(project.ResultPointCount, 500);
-    EXPECT_EQ(graphs.pltTZcurves.curveCount(), 500);
+    EXPECT_EQ(project.ResultPointCount, 501);
+    EXPECT_EQ(graphs.pltSkin.pointCount(), 501);
+    EXPECT_EQ(graphs.pltLoad.pointCount(), 501);
+    EXPECT_EQ(project.driveability.size(), 501u);
+    EXPECT_EQ(graphs.pltTZcurves.curveCount(), 240);
     ASSERT_EQ(graphs.PltExtraTZ.curveCount(), 100);
     // curve 100 (c = 99): t = 99 + p / 10 at z = p / 100
     expectPoint(graphs.PltExtraTZ, 99, 9, 0.09L, 99.9L);
@@ -373,8 +377,8 @@ TEST_F(ResultLoaderFailureTest, FilesThatDoNotFitTheProjectAreRefused) {
         {"load-transfer method 0", syntheticPlotFile({2, 3, 1, 0, 1, -1})},
         {"load-transfer method 10", syntheticPlotFile({2, 3, 1, 10, 1, -1})},
         {"negative row count", "     2    -3     1     4\n"},
-        {"more rows than the engine prints", syntheticPlotFile({2, 501, 1, 4, 1, -1})},
-        {"more t-z curves than the engine writes", syntheticPlotFile({2, 3, 1, 4, 501, -1})},
+        {"more rows than the engine prints", syntheticPlotFile({2, kMaxPenetrationSteps + 1, 1, 4, 1, -1})},
+        {"more t-z curves than the engine writes", syntheticPlotFile({2, 3, 1, 4, kMaxTzNodes + 1, -1})},
         {"a t-z curve of 9 points", [] {
              std::string f = handPlotFile(false);
              f.replace(f.find("         10      0.4500E+01"), 11, "          9");
