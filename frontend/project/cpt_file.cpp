@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "input/capacity_limits.h"
 #include "project/exponent_format.h"
 
 namespace vantu {
@@ -31,8 +32,7 @@ std::string CptFileText(const TProgramData& project) {
 
 std::vector<CptSample> ReadCptFile(TWordReader& in) {
     in.ReadInteger();  // unit system
-    const int count = in.ReadInteger();
-    if (count < 0) in.RaiseInvalid();
+    const int count = in.ReadCount("CPT points", 0, kMaxCptPoints);
     std::vector<CptSample> points;
     // Grown point by point: a count beyond what the file holds ends as an input error,
     // never as a huge allocation.

@@ -1,6 +1,7 @@
 #include "project/program_data.h"
 
 #include "components/unit_codes.h"
+#include "input/capacity_limits.h"
 
 namespace vantu {
 namespace {
@@ -85,7 +86,7 @@ void TProgramData::buildTables() {
         "driving strength loss.";
     D.topLeft = "Layer";
     D.setMinRows(1);
-    D.maxRows = 40;
+    D.maxRows = kMaxLayers;
     auto type = std::make_unique<TEnumColumn>();
     type->headerLines = {"Soil Type"};
     type->items = {"sand", "clay"};
@@ -102,11 +103,12 @@ void TProgramData::buildTables() {
 
     TblTZDepth.caption = "Depths for Internally-generated t-z curves";
     TblTZDepth.setMinRows(1);
+    TblTZDepth.maxRows = kMaxVerificationDepths;  // as many as the engine takes
     TblTZDepth.addColumn(real({"Depth below", "Ground Surface"}, "L2"));
 
     Sectionaldata.caption = "Cross Section Area";
     Sectionaldata.setMinRows(2);
-    Sectionaldata.maxRows = 100;
+    Sectionaldata.maxRows = kMaxAreaRows;
     Sectionaldata.addColumn(real({"Distance from", "Pile Head"}, "L2"));
     Sectionaldata.addColumn(real({"Cross Section", "Area"}, "L^2"));
 }

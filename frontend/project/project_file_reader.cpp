@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "input/capacity_limits.h"
 #include "project/cpt_file.h"
 #include "project/word_reader.h"
 
@@ -36,13 +37,14 @@ public:
         p_.JobNumber = in_.ReadLine();
         p_.SetUnitSystem(in_.ReadInteger());
         p_.PrintInterval = in_.ReadInteger();
-        const int rows = count();
+        const int rows = in_.ReadCount("layer rows", 0, 2 * kMaxLayers);
         readPile();
         readMethods();
         p_.ProfileBottom = in_.ReadFloat();
         p_.ConstantArea = in_.ReadFloat();
-        // Tables grow as their rows are read: a count beyond what the file holds ends as
-        // an input error, never as a huge table.
+        // Counts beyond the tables' limits are refused as they are read; within them the
+        // tables grow as their rows are read, so a count beyond what the file holds ends
+        // as an input error.
         const int layers = layersFor(rows);
         for (int i = 0; i < layers; ++i) {
             p_.D.setRowCount(i + 1);
@@ -57,12 +59,6 @@ public:
     }
 
 private:
-    int count() {
-        const int n = in_.ReadInteger();
-        if (n < 0) in_.RaiseInvalid();
-        return n;
-    }
-
     void readPile() {
         p_.Perimeter = in_.ReadFloat();
         p_.Circular = p_.Perimeter == 0;
@@ -153,7 +149,7 @@ private:
     void readDepths() {
         p_.PrintExtraTz = in_.ReadInteger();
         if (p_.PrintExtraTz != 1) return;
-        const int n = count();
+        const int n = in_.ReadCount("t-z depths", 0, kMaxVerificationDepths);
         for (int k = 0; k < n; ++k) {
             p_.TblTZDepth.setRowCount(k + 1);
             p_.TblTZDepth.cell(0, k).setReal(in_.ReadFloat());
@@ -165,7 +161,7 @@ private:
         p_.TensionReduction = in_.ReadFloat();
         p_.ClayDrained = in_.ReadInteger();
         p_.PlugCondition = in_.ReadInteger();
-        const int m = count();
+        const int m = in_.ReadCount("cross-section rows", 0, kMaxAreaRows);
         if (in_.WordsInLine() >= 2)
             p_.AreaOption = in_.ReadInteger();
         else

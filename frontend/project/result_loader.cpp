@@ -58,13 +58,7 @@ public:
     long double real() { return in_.ReadFloat(); }
 
     // An integer count that must lie within first..last.
-    int count(const char* what, int first, int last) {
-        const int n = in_.ReadInteger();
-        if (n < first || n > last)
-            damaged(std::string("The number of ") + what + " (" + std::to_string(n) + ") is outside " +
-                    std::to_string(first) + " to " + std::to_string(last) + ".");
-        return n;
-    }
+    int count(const char* what, int first, int last) { return in_.ReadCount(what, first, last); }
 
     [[noreturn]] void damaged(const std::string& detail) const {
         throw EInputError("Error on Line " + std::to_string(in_.lineNumber()) + "\r" + detail, path_,

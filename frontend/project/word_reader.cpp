@@ -88,15 +88,16 @@ const std::string& TWordReader::NextWord(int& position) {
     return words_[line_][word_++];
 }
 
+EInputError TWordReader::ItemError(int position, const std::string& reason) const {
+    return EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) + "\r" + reason,
+                       fileName_, lineNumber());
+}
+
 long double TWordReader::ReadFloat() {
     int position = 0;
     const std::string& word = NextWord(position);
     long double value = 0;
-    if (!parseNumber(word, value)) {
-        throw EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) +
-                              "\rA floating point number was expected but not found.",
-                          fileName_, lineNumber());
-    }
+    if (!parseNumber(word, value)) throw ItemError(position, "A floating point number was expected but not found.");
     return value;
 }
 
@@ -106,11 +107,19 @@ int TWordReader::ReadInteger() {
     long double value = 0;
     if (!parseNumber(word, value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max()) {
-        throw EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) +
-                              "\rAn integer was expected but not found.",
-                          fileName_, lineNumber());
+        throw ItemError(position, "An integer was expected but not found.");
     }
     return static_cast<int>(value);
+}
+
+int TWordReader::ReadCount(const std::string& what, int first, int last) {
+    const int n = ReadInteger();
+    if (n < first || n > last) {
+        throw ItemError(static_cast<int>(word_),  // the word just read
+                        "The number of " + what + " (" + std::to_string(n) + ") is outside " + std::to_string(first) +
+                            " to " + std::to_string(last) + ".");
+    }
+    return n;
 }
 
 int TWordReader::WordsInLine() const {

@@ -34,6 +34,9 @@ public:
     std::string ReadLine();
     long double ReadFloat();
     int ReadInteger();
+    // An integer that counts the rows of a table: "Error on Line L Item I" and "The number
+    // of `what` (n) is outside `first` to `last`." when it lies outside its range.
+    int ReadCount(const std::string& what, int first, int last);
     int WordsInLine() const;
     bool AtEnd() const;
     // Raises "This file either invalid or incomplete." at the current line: for values
@@ -43,6 +46,8 @@ public:
 
 private:
     const std::string& NextWord(int& position);
+    // "Error on Line L Item I", a line break and the reason.
+    EInputError ItemError(int position, const std::string& reason) const;
     std::string fileName_;
     std::vector<std::string> lines_;
     std::vector<std::vector<std::string>> words_;

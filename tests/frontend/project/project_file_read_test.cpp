@@ -297,7 +297,8 @@ TEST_F(ProjectReadTest, ReplacedBytesAreRefused) {
     } cases[] = {
         {"1 5 8", "1 5 x", "Error on Line 4 Item 3\rAn integer was expected but not found.", 4},
         {"1 5 8", "1 5 8.5", "Error on Line 4 Item 3\rAn integer was expected but not found.", 4},
-        {"1 5 8", "1 5 -8", "This file either invalid or incomplete.", 4},
+        {"1 5 8", "1 5 -8", "Error on Line 4 Item 3\rThe number of layer rows (-8) is outside 0 to 80.", 4},
+        {"1 5 8", "1 5 99999998", "Error on Line 4 Item 3\rThe number of layer rows (99999998) is outside 0 to 80.", 4},
         {"0 1 1 0 4 0 0", "0 1 1.5 0 4 0 0", "Error on Line 7 Item 3\rAn integer was expected but not found.", 7},
         {"29000000", "29O00000", "Error on Line 5 Item 5\rA floating point number was expected but not found.", 5},
         {"29000000 82 2", std::string("29000000 8\0 2", 13),
@@ -307,9 +308,9 @@ TEST_F(ProjectReadTest, ReplacedBytesAreRefused) {
         {"15 1 0.8 57.6 31 15", "15 2 0.8 57.6 31 15", "This file either invalid or incomplete.", 12},
         // a third soil type
         {"15 2 0.0 52.6", "15 3 0.0 52.6", "This file either invalid or incomplete.", 14},
-        // far more layers than the file holds: the fifth layer's soil type is read from
-        // line 27 ("0 1") and is no soil type
-        {"1 5 8", "1 5 99999998", "This file either invalid or incomplete.", 27},
+        // more layers than the file holds: the fifth layer's soil type is read from line
+        // 27 ("0 1") and is no soil type
+        {"1 5 8", "1 5 80", "This file either invalid or incomplete.", 27},
     };
     for (const auto& c : cases) {
         messages.shown.clear();
@@ -319,6 +320,77 @@ TEST_F(ProjectReadTest, ReplacedBytesAreRefused) {
         EXPECT_EQ(open(damaged), nullptr) << c.to;
         ASSERT_EQ(messages.shown.size(), 1u) << c.to;
         EXPECT_EQ(messages.shown[0], inputError(c.message, c.line)) << c.to;
+    }
+}
+
+// ---- table limits ----
+
+// Each table at its limit opens; one row beyond it, the file is refused at opening with
+// the file, the line and the limit, and the open project stays as it is (no project
+// comes back). Layers: 40 (80 layer rows); t-z depths, area rows: 100; CPT points: 1000.
+TEST_F(ProjectReadTest, TablesAtTheirLimitOpenAndOneRowBeyondIsRefused) {
+    auto tzDepths = [](int n) {
+        MinimalProject m;
+        std::string lines = "1\r\n" + std::to_string(n);
+        for (int k = 0; k < n; ++k) lines += "\r\n" + std::to_string(k * 0.25) + " ";
+        m.lines[MinimalProject::kTz] = lines;
+        return m.text();
+    };
+    auto areaRows = [](int n) {
+        MinimalProject m;
+        std::string lines = std::to_string(n) + " 2";
+        for (int k = 0; k < n; ++k) lines += "\r\n" + std::to_string(k * 0.25) + " 0.5";
+        m.lines[MinimalProject::kArea] = lines;
+        m.lines.erase(m.lines.begin() + MinimalProject::kAreaRow1, m.lines.begin() + MinimalProject::kCritical);
+        return m.text();
+    };
+    auto cptPoints = [](int n) {
+        std::string text = " 1 " + std::to_string(n) + "\r\n";
+        for (int k = 0; k < n; ++k) text += "  " + std::to_string(k * 0.05) + "  1.00E+02\r\n";
+        return text;
+    };
+    const std::string cptPath = dir.file("pile.cpt");
+    const struct {
+        const char* table;
+        std::string project, cpt;
+        int rows;           // rows of the table when opened
+        std::string error;  // the message when refused
+        std::string file;
+        int line;
+    } cases[] = {
+        {"layers", withLayers(80, 40), "", 40, "", path, 0},
+        {"layers", withLayers(82, 41), "", 0,
+         "Error on Line 4 Item 3\rThe number of layer rows (82) is outside 0 to 80.", path, 4},
+        {"layers", withLayers(81, 40), "", 0,
+         "Error on Line 4 Item 3\rThe number of layer rows (81) is outside 0 to 80.", path, 4},
+        {"t-z depths", tzDepths(100), "", 100, "", path, 0},
+        {"t-z depths", tzDepths(101), "", 0,
+         "Error on Line 15 Item 1\rThe number of t-z depths (101) is outside 0 to 100.", path, 15},
+        {"area rows", areaRows(100), "", 100, "", path, 0},
+        {"area rows", areaRows(101), "", 0,
+         "Error on Line 17 Item 1\rThe number of cross-section rows (101) is outside 0 to 100.", path, 17},
+        {"CPT points", MinimalProject().text(), cptPoints(1000), 1000, "", path, 0},
+        {"CPT points", MinimalProject().text(), cptPoints(1001), 0,
+         "Error on Line 1 Item 2\rThe number of CPT points (1001) is outside 0 to 1000.", cptPath, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + ", " + std::to_string(c.rows) + " rows, " + c.error);
+        messages.shown.clear();
+        writeFile(cptPath, c.cpt.empty() ? " 1 0\r\n" : c.cpt);
+        auto p = open(c.project);
+        if (c.error.empty()) {
+            ASSERT_NE(p, nullptr) << messages.shown.front();
+            EXPECT_TRUE(messages.shown.empty());
+            const int rows = std::string(c.table) == "layers"       ? p->D.rowCount()
+                             : std::string(c.table) == "t-z depths" ? p->TblTZDepth.rowCount()
+                             : std::string(c.table) == "area rows"  ? p->Sectionaldata.rowCount()
+                                                                    : p->CptCount();
+            EXPECT_EQ(rows, c.rows);
+            continue;
+        }
+        EXPECT_TRUE(p == nullptr);
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{c.error + "\r(" + c.file + ", line " + std::to_string(c.line) + ")"});
     }
 }
 
