@@ -247,7 +247,14 @@ void TTableColumn::initRow(TGridTable& table, int row) {
 void TTableColumn::insertRows(TGridTable& table, int first, int count) {
     for (int i = first; i < first + count; ++i) {
         tables_.insert(tables_.begin() + i, nullptr);
-        initRow(table, i);
+        try {
+            initRow(table, i);
+        } catch (...) {
+            // A template whose copy cannot take its rows: none of these rows stays.
+            tables_.erase(tables_.begin() + first, tables_.begin() + i + 1);
+            renumber();
+            throw;
+        }
     }
     renumber();
 }

@@ -117,8 +117,13 @@ int TGridTable::indexOf(const TColumn* column) const {
 void TGridTable::attach(std::unique_ptr<TColumn> column) {
     column->rowsPerGroup = rowGroup_;
     columns_.push_back(std::move(column));
-    TColumn& added = *columns_.back();
-    if (rowCount_ > 0) added.insertRows(*this, 0, rowCount_);
+    if (rowCount_ == 0) return;
+    try {
+        columns_.back()->insertRows(*this, 0, rowCount_);
+    } catch (...) {
+        columns_.pop_back();  // a column that cannot take the table's rows is not added
+        throw;
+    }
 }
 
 void TGridTable::addColumn(std::unique_ptr<TColumn> column) {
@@ -127,9 +132,18 @@ void TGridTable::addColumn(std::unique_ptr<TColumn> column) {
 }
 
 void TGridTable::insertAt(int first, int count) {
-    for (auto& c : columns_) {
-        c->rowsPerGroup = rowGroup_;
-        c->insertRows(*this, first, count);
+    size_t done = 0;
+    try {
+        for (; done < columns_.size(); ++done) {
+            columns_[done]->rowsPerGroup = rowGroup_;
+            columns_[done]->insertRows(*this, first, count);
+        }
+    } catch (...) {
+        // A column refused the rows (a top-depth column without its bottom column, here
+        // or in a nested template): the columns before it give theirs back.
+        for (size_t c = 0; c < done; ++c)
+            for (int n = 0; n < count; ++n) columns_[c]->deleteRow(first);
+        throw;
     }
     rowCount_ += count;
 }

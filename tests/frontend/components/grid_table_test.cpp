@@ -248,6 +248,40 @@ TEST(GridTable, PropertiesAndGuards) {
     }
 }
 
+// A top-depth column with no float column after it refuses new rows; the columns before
+// it must not have taken theirs (found by fuzzing the column stream).
+TEST(GridTable, RowsRefusedByATopDepthColumnLeaveTheTableAsItWas) {
+    TableRegistry registry;
+    TGridTable table(registry);
+    table.addColumn(std::make_unique<TStringColumn>());
+    table.addColumn(floatColumn({"Top"}, "L2", 0, true));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(table.addRows(), std::logic_error);
+        EXPECT_THROW(table.setRowCount(3), std::logic_error);
+        EXPECT_EQ(table.rowCount(), 0);
+        EXPECT_EQ(table.column(0).rowCount(), 0);
+        EXPECT_EQ(table.column(1).rowCount(), 0);
+    }
+
+    // The same column in a nested template: the rows of the outer table are refused too.
+    TGridTable outer(registry);
+    outer.addColumn(std::make_unique<TStringColumn>());
+    auto flex = std::make_unique<TTableColumn>();
+    flex->templates = {table.identifier()};
+    outer.addColumn(std::move(flex));
+    EXPECT_THROW(outer.addRows(), std::logic_error);
+    EXPECT_EQ(outer.rowCount(), 0);
+    EXPECT_EQ(outer.column(0).rowCount(), 0);
+    EXPECT_EQ(outer.column(1).rowCount(), 0);
+
+    // Nor is such a column added to a table that has rows.
+    TGridTable rows(registry);
+    rows.addColumn(std::make_unique<TStringColumn>());
+    rows.setRowCount(2);
+    EXPECT_THROW(rows.addColumn(floatColumn({"Top"}, "L2", 0, true)), std::logic_error);
+    EXPECT_EQ(rows.columnCount(), 1);
+}
+
 TEST(GridTable, RowsWithoutATemplateAskTheProgramForTheirObjects) {
     LayerTables t;
     static_cast<TTableColumn&>(t.layers.column(3)).templates = {1, -1};  // no clay template
