@@ -12,7 +12,7 @@
 
 namespace vantu {
 
-class ResultGraphs;
+struct ResultGraphs;
 
 class AnalysisRunner {
 public:
