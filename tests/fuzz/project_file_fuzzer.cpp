@@ -1,9 +1,9 @@
 // libFuzzer target: opening a project, the word reader with the project reader in both
 // formats (.vt6d and the older .vtd). One input is a project file and the CPT file beside
 // it, split at the first "\n#CPT#\n" (without one, or with nothing after it, there is no
-// CPT file). Each format must give a project whose tables keep
-// within their limits, or no project and a message; nothing else. A project that opens is
-// saved, and the saved file must open again and save to the same text.
+// CPT file). Each format must give a project whose tables keep within their limits, or no
+// project and a message; nothing else. A project that opens is saved, and the saved file
+// must open again and save to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
