@@ -11,9 +11,9 @@
 #include <QPainterPath>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <climits>
 #include <cmath>
 
+#include "input/capacity_limits.h"
 #include "project/program_data.h"
 #include "widgets/message_boxes.h"
 
@@ -71,7 +71,7 @@ TCptDataDialog::TCptDataDialog(const DialogContext& context, QWidget* parent) : 
     columns_->setObjectName("deColumns");
     stressFactor_->setObjectName("deStressFactor");
     for (TDataEdit* f : {dataLines_, headerLines_, columns_}) f->setIntegerOnly(true);
-    dataLines_->setMaxVal(INT_MAX);
+    dataLines_->setMaxVal(kMaxCptPoints);  // the points the engine and a project file take
     dataLines_->setMinVal(2);
     headerLines_->setMaxVal(50);
     headerLines_->setMinVal(0);

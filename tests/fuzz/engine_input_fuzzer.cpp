@@ -2,7 +2,8 @@
 // file and a CPT file, split at the first "\n#CPT#\n" (without one, or with nothing after
 // it, the CPT file holds no points). The run must end in one of its statuses (ran, stopped
 // by a check, input error) with no other exception, and the plot file of a run that went
-// through must keep within the counts that the front end's result loader accepts.
+// through must keep within the counts that the front end's result loader accepts; vantu-run's
+// summary reads it back or refuses it with an InputError.
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -12,6 +13,8 @@
 
 #include "fuzz_support.h"
 #include "input/capacity_limits.h"
+#include "input/input_error.h"
+#include "run_summary.h"
 #include "run/run_driver.h"
 
 namespace {
@@ -69,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = run.execute();  // any exception it lets out is a finding
     if (status != kStatusRan && status != kStatusStopped && status != kStatusInputError)
         fuzz::finding("run status " + std::to_string(status));
-    if (status == kStatusRan) checkPlotCounts(test::readFile(files.plot));
+    if (status == kStatusRan) {
+        checkPlotCounts(test::readFile(files.plot));
+        try {
+            app::capacitySummary(files.input, files.plot);
+        } catch (const InputError&) {
+        }
+    }
     return 0;
 }

@@ -105,6 +105,8 @@ TEST_F(CptDataDialog, CountsHaveTheirLimits) {
         const char* message;
     };
     for (const Case& c : {Case{"deDataLines", "1", "Entry must be greater than or equal to 2"},
+                          // no more points than the engine and the project file take
+                          Case{"deDataLines", "1001", "Entry must be less than or equal to 1000"},
                           Case{"deHeaderLines", "51", "Entry must be less than or equal to 50"},
                           Case{"deColumns", "21", "Entry must be less than or equal to 20"},
                           Case{"deColumns", "2.5", "Entry must be an integer."}}) {
