@@ -6,6 +6,7 @@
 #include "methods/api.h"
 #include "methods/cone_resistance.h"
 #include "methods/end_bearing.h"
+#include "methods/method_trace.h"
 
 namespace vantu {
 namespace {
@@ -103,6 +104,7 @@ std::vector<double> cumulativePlugFriction(int index, const CapacityContext& ctx
     const bool methodGivesInside = index != kIndexLambda && index != kIndexUser;
     const double plugDiameter = ctx.project.pile.endSectionInsideDiameter / ctx.perLength();
     std::vector<double> cumulative(segs.size() + 1, 0.0);
+    MethodTrace* trace = traceOf(ctx, index);
     for (size_t k = 0; k < segs.size(); ++k) {
         const Segment& s = segs[k];
         const Pair stress = ctx.soil.stress[k];
@@ -117,6 +119,7 @@ std::vector<double> cumulativePlugFriction(int index, const CapacityContext& ctx
             f = {std::min(s.k * stress.top * tanPhi, s.maxFriction), std::min(s.k * stress.bottom * tanPhi, s.maxFriction)};
             if (methodGivesInside) f = d.inside[k];
         }
+        if (trace) record(trace->insideFriction, segs.size(), k, f);
         cumulative[k + 1] = cumulative[k] + kPi * plugDiameter * (s.bottom - s.top) * (f.top + f.bottom) / 2;
     }
     return cumulative;
@@ -177,8 +180,11 @@ void runCapacityChain(int index, const CapacityContext& ctx, MethodData& d, Meth
     // with the cone resistance itself.
     const bool coneOnWall = index >= kIndexNgi && plugDiameter > 1e-4f;
     std::vector<Pair> wall(n);
+    MethodTrace* trace = traceOf(ctx, index);
+    if (trace) trace->coneWall.clear();
     for (size_t k = 0; k < n; ++k) {
         const Pair q = coneOnWall ? coneResistancePair(ctx, k) : d.endBearing[k];
+        if (trace && coneOnWall) record(trace->coneWall, n, k, q);
         wall[k] = {q.top * wallArea, q.bottom * wallArea};
     }
 

@@ -21,6 +21,9 @@ struct SoilColumn {
     std::vector<Pair> stress;
     std::vector<double> limitedBottom;
     double criticalDepth = 0;  // option 1: found here (0 when never reached); option 2: the user's
+    // Per segment: the critical depth that limits the stress at its bottom (NaN where
+    // none does).
+    std::vector<double> limitingDepth;
 };
 
 // Plug state of a penetration point.
@@ -46,12 +49,17 @@ struct MethodData {
     std::vector<double> tip;          // per point: tip capacity, or the pile's weight in tension
 };
 
+struct RunTrace;
+
 // What the method steps and the accumulation read.
 struct CapacityContext {
     const ProjectInput& project;
     const std::vector<Segment>& segments;
     const SoilColumn& soil;
     const PenetrationList& penetrations;
+    // Where the rules record the values they used (methods/method_trace.h); null in a
+    // run that keeps no results data.
+    RunTrace* trace = nullptr;
 
     bool english() const { return project.english(); }
     // Diameter unit to length unit (in to ft, mm to m).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "methods/cone_resistance.h"
+#include "methods/method_trace.h"
 #include "methods/offshore_methods.h"
 
 namespace vantu::offshore {
@@ -70,6 +71,7 @@ double clay(int index, const CapacityContext& ctx, const Segment& seg, double qc
 Pair endBearing(int index, const CapacityContext& ctx, size_t k) {
     const Segment& seg = ctx.segments[k];
     const Pair qc = ownConeResistancePair(ctx, k);
+    if (MethodTrace* trace = traceOf(ctx, index)) record(trace->coneTip, ctx.segments.size(), k, qc);
     const Pair stress = ctx.soil.stress[k];
     Pair q = isClay(seg.soilType) ? Pair{clay(index, ctx, seg, qc.top), clay(index, ctx, seg, qc.bottom)}
                                   : Pair{sand(index, ctx, qc.top, stress.top), sand(index, ctx, qc.bottom, stress.bottom)};

@@ -5,6 +5,7 @@
 
 #include "methods/chart.h"
 #include "methods/cone_resistance.h"
+#include "methods/method_trace.h"
 
 namespace vantu::offshore {
 namespace {
@@ -166,6 +167,8 @@ int sideFriction(int index, const CapacityContext& ctx, MethodData& d) {
     d.inside.assign(n, {});
     const double pa = sideFrictionPa(ctx.english());
     int missingPlasticity = 0;
+    MethodTrace* trace = traceOf(ctx, index);
+    if (trace) trace->coneSide.assign(n, {});
     for (size_t k = 0; k < n; ++k) {
         const Segment& seg = ctx.segments[k];
         const Pair stress = ctx.soil.stress[k];
@@ -181,6 +184,7 @@ int sideFriction(int index, const CapacityContext& ctx, MethodData& d) {
         }
         const double qcTop = coneResistance(ctx, k, seg.top, pa);
         const double qcBottom = coneResistance(ctx, k, seg.bottom, pa);
+        if (trace) trace->coneSide[k] = {qcTop, qcBottom};
         auto sand = [&](double qc, double sigma) {
             switch (index) {
                 case kIndexNgi: return ngiSand(ctx, g, k, qc, sigma);

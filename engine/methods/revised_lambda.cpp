@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "methods/method_trace.h"
+
 namespace vantu::lambda {
 namespace {
 
@@ -100,6 +102,12 @@ void sideFriction(const CapacityContext& ctx, MethodData& d) {
 
     // Step 3: total side friction at each penetration.
     std::vector<double> q(points, 0.0);
+    MethodTrace* trace = traceOf(ctx, kIndexLambda);
+    if (trace) {
+        trace->meanStress.assign(points, 0.0);
+        trace->meanStrength.assign(points, 0.0);
+        trace->lambda.assign(points, 0.0);
+    }
     for (size_t i = 0; i < points; ++i) {
         const double length = z[i];
         if (length <= 0) continue;  // the means are 0 / 0 at the ground: no friction
@@ -111,7 +119,13 @@ void sideFriction(const CapacityContext& ctx, MethodData& d) {
                                      ? kPi * od * length * length * meanStrength * 1000 / (pile.modulus * area * 0.1f)
                                      : kPi * od * length * length * meanStrength * 1000000 / (pile.modulus * area * 2.54f);
         const double ratio = meanStress != 0 ? meanStrength / meanStress : 0;
-        q[i] = (meanStress + 2 * meanStrength) * lambdaFactor(stiffness, ratio) * perimeter * length;
+        const double lambda = lambdaFactor(stiffness, ratio);
+        q[i] = (meanStress + 2 * meanStrength) * lambda * perimeter * length;
+        if (trace) {
+            trace->meanStress[i] = meanStress;
+            trace->meanStrength[i] = meanStrength;
+            trace->lambda[i] = lambda;
+        }
     }
 
     // Step 4: unit friction from the increments, a vanishing one taking the previous value.

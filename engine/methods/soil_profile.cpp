@@ -1,6 +1,7 @@
 #include "methods/soil_profile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "methods/blow_count_chart.h"
 
@@ -37,6 +38,7 @@ SoilColumn buildSoilColumn(const ProjectInput& p, std::vector<Segment>& segments
     const size_t n = segments.size();
     soil.stress.resize(n);
     soil.limitedBottom.resize(n);
+    soil.limitingDepth.assign(n, std::numeric_limits<double>::quiet_NaN());
 
     double top = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -87,7 +89,10 @@ SoilColumn buildSoilColumn(const ProjectInput& p, std::vector<Segment>& segments
             limited = candidateSet;  // no sand at or above: no limit
             zc = candidate;
         }
-        if (limited && zc <= segments[k].bottom) soil.limitedBottom[k] = stressAtDepth(p, segments, soil, zc);
+        if (limited && zc <= segments[k].bottom) {
+            soil.limitedBottom[k] = stressAtDepth(p, segments, soil, zc);
+            soil.limitingDepth[k] = zc;
+        }
     }
     return soil;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "methods/chart.h"
+#include "methods/method_trace.h"
 
 namespace vantu::usace {
 namespace {
@@ -48,8 +49,11 @@ void sideFriction(const CapacityContext& ctx, MethodData& d, State& state) {
     const size_t n = segs.size();
     d.outside.assign(n, {});
     d.inside.assign(n, {});
+    MethodTrace* trace = traceOf(ctx, kIndexUsace);
+    if (trace) trace->limitedStress.assign(n, {});
     for (size_t k = 0; k < n; ++k) {
         const Segment& seg = segs[k];
+        if (trace) trace->limitedStress[k] = {limitedTop(ctx.soil, k), ctx.soil.limitedBottom[k]};
         if (isClay(seg.soilType)) {
             const double factor = adhesionFactor(ctx.english(), seg.su);
             d.outside[k] = {factor * seg.su, factor * seg.su};
@@ -89,6 +93,8 @@ std::vector<Pair> endBearing(const CapacityContext& ctx, State& state) {
     }
 
     std::vector<Pair> q(segs.size());
+    MethodTrace* trace = traceOf(ctx, kIndexUsace);
+    if (trace) trace->tipStress.assign(segs.size(), {});
     double running = 0;
     for (size_t k = 0; k < segs.size(); ++k) {
         const Segment& seg = segs[k];
@@ -115,8 +121,9 @@ std::vector<Pair> endBearing(const CapacityContext& ctx, State& state) {
         }
         const double nq = bearingFactorNq(phi);
         const Pair stress = ctx.soil.stress[k];
-        q[k] = {nq * stress.top, nq * stress.bottom};
-        if (running > 1e-5f && running < stress.bottom) q[k] = {nq * running, nq * running};
+        const bool limitedTip = running > 1e-5f && running < stress.bottom;
+        q[k] = limitedTip ? Pair{nq * running, nq * running} : Pair{nq * stress.top, nq * stress.bottom};
+        if (trace) trace->tipStress[k] = limitedTip ? Pair{running, running} : stress;
         if (seg.maxBearing != kNoLimit && seg.maxBearing > 0.001f) {
             q[k] = {std::min(q[k].top, seg.maxBearing), std::min(q[k].bottom, seg.maxBearing)};
         }

@@ -25,6 +25,13 @@
 #include "methods/soil_profile.h"
 
 namespace vantu {
+namespace {
+
+// Method index of the accumulation by method code.
+constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kIndexApi, kIndexUser,
+                                  kIndexNgi, kIndexIcp, kIndexFugro, kIndexUwa};
+
+}  // namespace
 
 RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
 
@@ -55,6 +62,23 @@ int RunDriver::execute() {
         Lines console(console_.out);
         writeInputError(console, error);
     }
+    return status;
+}
+
+int RunDriver::execute(RunResults& results) {
+    results = RunResults{};
+    kept_ = &results;
+    trace_ = RunTrace{};
+    const int status = execute();
+    kept_ = nullptr;
+    results.status = status;
+    results.projectRead = status != kStatusInputError;
+    if (status == kStatusStopped)
+        results.stop = segmentCount_ > kMaxSegments ? StopReason::kTooManySegments : StopReason::kProfileTooShallow;
+    results.project = project_;
+    results.segmentCount = segmentCount_;
+    results.penetrations = penetrations_;
+    results.loadTransfer = loadTransfer_;
     return status;
 }
 
@@ -109,7 +133,7 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
     soil_ = buildSoilColumn(project_, profile_.segments);
     penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
-    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
+    const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_, kept_ ? &trace_ : nullptr};
     auto chain = [&](int index) { runCapacityChain(index, ctx, methods_[index], states_); };
     auto rebuildPenetrations = [&] {
         penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
@@ -172,8 +196,6 @@ void RunDriver::runLoadTransfer(Lines& report) {
         return;
     }
     // The method's total skin friction and its tip before the LRFD bearing factor.
-    constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kIndexApi, kIndexUser,
-                                      kIndexNgi, kIndexIcp, kIndexFugro, kIndexUwa};
     const MethodData& method = methods_[kIndexOfCode[code]];
     LoadTransferResults& lt = loadTransfer_;
     lt.ran = true;
@@ -201,10 +223,18 @@ void RunDriver::runLoadTransfer(Lines& report) {
 }
 
 void RunDriver::writeMethod(Lines& report, int code) {
+    if (kept_ && results_[code]) keepMethod(code);
     if (!project_.selected(code) || !results_[code]) return;
     writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
     Lines plot(plot_.stream());
     writePlotBlock(plot, *results_[code], penetrations_.printedSteps);
+}
+
+// A method is kept as it stands when its table is written: its segment profile and
+// pairs do not change before then.
+void RunDriver::keepMethod(int code) {
+    const int index = kIndexOfCode[code];
+    kept_->methods[code] = MethodRun{*results_[code], profile_.segments, soil_, methods_[index], trace_.byIndex[index]};
 }
 
 // The general method runs once, when some segment carries a user value; its table is
@@ -249,11 +279,11 @@ CapacityResult RunDriver::collect(int methodCode, const MethodData& method) cons
     return r;
 }
 
-int runFromNamesFile(Console console) {
+int runFromNamesFile(Console console, RunResults* results) {
     try {
         const RunFiles files = readNamesFile("names.dat", console.in, console.out);
         RunDriver run(files, console, reportClock());
-        return run.execute();
+        return results ? run.execute(*results) : run.execute();
     } catch (const InputError& e) {
         Lines lines(console.out);
         writeInputError(lines, e.what());

@@ -17,23 +17,9 @@
 #include "loadtransfer/verification_curves.h"
 #include "methods/capacity_types.h"
 #include "methods/method_states.h"
+#include "run/run_results.h"
 
 namespace vantu {
-
-// Run status returned by the entry point.
-constexpr int kStatusRan = 0;
-constexpr int kStatusStopped = 1;      // stopped by a check; the report says why
-constexpr int kStatusInputError = 2;   // input the engine could not use
-
-// What the load-transfer analysis of a run produced.
-struct LoadTransferResults {
-    bool ran = false;
-    LoadTransferInput input;
-    std::vector<TzNode> nodes;
-    Curve10 qw{};
-    LoadSettlement settlement;
-    std::vector<VerificationCurve> verification;
-};
 
 // Where a run sends its console messages and takes console answers.
 struct Console {
@@ -45,6 +31,9 @@ class RunDriver {
 public:
     RunDriver(const RunFiles& files, Console console, std::tm clock);
     int execute();
+    // Runs as execute() does and fills `results` with what the run kept for its results
+    // data: the methods' per-segment values are recorded while they are computed.
+    int execute(RunResults& results);
 
     // Results of the run, for the tests.
     const ProjectInput& project() const { return project_; }
@@ -64,6 +53,7 @@ private:
     void runGeneralMethod(const CapacityContext& ctx, Lines& report);
     void writeMethod(Lines& report, int methodCode);
     void runLoadTransfer(Lines& report);
+    void keepMethod(int methodCode);
 
     RunFiles files_;
     OutputFile plot_;
@@ -79,9 +69,12 @@ private:
     std::array<std::optional<CapacityResult>, 10> results_;  // by method code 1 .. 9
     MethodStates states_;
     LoadTransferResults loadTransfer_;
+    RunResults* kept_ = nullptr;  // where the run keeps its results data, when asked
+    RunTrace trace_;               // what the methods' rules record for it
 };
 
-// Request 4 of the entry point: a run from "names.dat" in the current directory.
-int runFromNamesFile(Console console);
+// Request 4 of the entry point: a run from "names.dat" in the current directory; with
+// `results`, the run also keeps its results data there.
+int runFromNamesFile(Console console, RunResults* results = nullptr);
 
 }  // namespace vantu

@@ -1,0 +1,41 @@
+#include "results/csv_fields.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vantu::results {
+
+void appendCsvNumber(std::string& out, double value, bool integer) {
+    if (std::isnan(value)) return;
+    char buffer[32];
+    const std::to_chars_result r = integer ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+                                           : std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, r.ptr);
+}
+
+std::string csvNumber(double value, bool integer) {
+    std::string out;
+    appendCsvNumber(out, value, integer);
+    return out;
+}
+
+void appendCsvText(std::string& out, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string csvText(const std::string& text) {
+    std::string out;
+    appendCsvText(out, text);
+    return out;
+}
+
+}  // namespace vantu::results

@@ -1,0 +1,18 @@
+// Fields of the CSV files that the system writes: numbers in the shortest form that
+// reads back as the same double, texts quoted only when they must be.
+#pragma once
+
+#include <string>
+
+namespace vantu::results {
+
+// A real in shortest round-trip form; an integer plainly; NaN as nothing.
+void appendCsvNumber(std::string& out, double value, bool integer = false);
+std::string csvNumber(double value, bool integer = false);
+
+// A text, within double quotes (doubled inside) when it holds a comma, a quote or a
+// line break.
+void appendCsvText(std::string& out, const std::string& text);
+std::string csvText(const std::string& text);
+
+}  // namespace vantu::results

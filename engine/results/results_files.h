@@ -1,0 +1,29 @@
+// The results data of a run as files: PROJECT.json (one JSON document) and the folder
+// PROJECT.csv/ (one CSV file per table). Both are written whole or not at all: each
+// file goes to a temporary name first and then replaces the old one.
+#pragma once
+
+#include <string>
+
+#include "results/results_document.h"
+
+namespace vantu::results {
+
+// The JSON text of the results, numbers in shortest round-trip form.
+std::string jsonText(const ResultsDocument& document);
+
+// The CSV files of the results: file name and text, in a fixed order.
+std::vector<std::pair<std::string, std::string>> csvFiles(const ResultsDocument& document);
+
+// Write them; throw std::runtime_error naming the file that could not be written.
+// writeCsvFolder makes the folder when needed and removes the table files of an earlier
+// run that this run does not write (other files in the folder are left alone).
+void writeJsonFile(const ResultsDocument& document, const std::string& path);
+void writeCsvFolder(const ResultsDocument& document, const std::string& folder);
+
+// The results data of a run: JSON to `jsonPath` and CSV tables into `csvFolder`, each
+// skipped when its path is empty. A run whose input was unusable has no results data:
+// the files of an earlier run are removed instead, so that none passes for this run's.
+void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder);
+
+}  // namespace vantu::results
