@@ -1,56 +1,95 @@
-// vantu-run: analyses a project file with the engine library and writes the report
-// (.vt6o) and the plot data (.vt6p) beside it; with --resave, reads a project file and
-// saves it again as the desktop program does.
+// vantu-run: analyses project files with the engine and writes the report (.vt6o) and
+// the plot data (.vt6p) of each beside it, with the results data (JSON, CSV tables) and
+// the result graphs when asked; many projects run in parallel child processes. With
+// --resave, reads a project file and saves it again as the desktop program does.
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "input/input_error.h"
+#include <unistd.h>
+
+#include "batch_run.h"
+#include "project_list.h"
+#include "project_run.h"
 #include "resave_project.h"
-#include "run_in_folder.h"
+#include "run_options.h"
 #include "run_summary.h"
+#include "result_plots.h"
+#include "run_usage.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using namespace vantu::app;
+
 constexpr int kUsage = 2;
 
-void printHelp(std::ostream& out) {
-    out << "Usage: vantu-run PROJECT[.vt6d]\n"
-           "       vantu-run --resave [--offshore] IN OUT.vt6d\n"
-           "\n"
-           "Analyses the driven-pile project PROJECT.vt6d with the engine library\n"
-           "VANTU2014_DLL.so (from this program's folder) and writes, beside the project:\n"
-           "  PROJECT.vt6o  the text report\n"
-           "  PROJECT.vt6p  the plot data file\n"
-           "The CPT file PROJECT.cpt must be beside the project (the desktop program writes\n"
-           "it with every save; a file holding \" 1 0\" means no CPT data).\n"
-           "\n"
-           "Exit status: 0 the analysis ran; 1 the engine stopped it at a check (the report\n"
-           "says why); 2 unusable arguments or input the engine could not read.\n"
-           "\n"
-           "SOURCE_DATE_EPOCH, when set, gives the report's date and time (UTC), so that\n"
-           "repeated runs write identical reports.\n"
-           "\n"
-           "--resave IN OUT.vt6d reads the project IN (.vt6d, or .vtd of the previous\n"
-           "generation) with the CPT file beside it, as the desktop program opens a project,\n"
-           "and saves it as OUT.vt6d with OUT.cpt, as the desktop program saves one. Exit\n"
-           "status: 0 saved; 2 IN could not be read or OUT not written (the message says why).\n"
-           "--offshore reads and saves as the offshore edition (vantu6 --offshore) does, with\n"
-           "the offshore methods NGI, ICP/MTD, Fugro and UWA and their soil data. A project\n"
-           "written by the offshore edition is refused without it (status 2), since the\n"
-           "standard edition would save it without its offshore methods and data.\n";
+// Each line of a run's console output, named by its project.
+void printMessages(const std::string& project, const std::string& messages) {
+    std::istringstream lines(messages);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos) std::cerr << "vantu-run: " << project << ": " << line.substr(start) << "\n";
+    }
+}
+
+bool writeSummary(const std::string& path, const std::vector<ProjectSummary>& summaries) {
+    if (path.empty()) return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << summaryCsv(summaries);
+    if (out.flush()) return true;
+    std::cerr << "vantu-run: cannot write the summary file \"" << path << "\"\n";
+    return false;
+}
+
+int runOne(const ProjectFiles& files, const RunOptions& options, PlotWriter plots) {
+    const ProjectOutcome o = runProject(files, std::cerr, plots);
+    std::cout << "Report:    " << files.report << "\n"
+              << "Plot data: " << files.plot << "\n";
+    for (size_t i = 2; i < o.written.size(); ++i) std::cout << "Written:   " << o.written[i] << "\n";
+    const int status = o.summary.status;
+    if (status == vantu::kStatusRan) std::cout << capacitySummary(o.summary);
+    if (status == vantu::kStatusStopped) std::cout << "The engine stopped the analysis at a check: see the report.\n";
+    if (status == vantu::kStatusInputError) {
+        std::cout << (o.engineStatus == vantu::kStatusInputError
+                          ? "The engine could not read its input: see the message above.\n"
+                          : "The results could not all be written: see the message above.\n");
+    }
+    if (!writeSummary(options.summaryCsv, {o.summary})) return kUsage;
+    return status;
+}
+
+int runMany(const std::vector<ProjectFiles>& projects, const RunOptions& options, PlotWriter plots) {
+    const int jobs = options.jobs > 0 ? options.jobs : availableProcessors();
+    const std::vector<BatchOutcome> outcomes = runBatch(projects, jobs, plots, isatty(STDOUT_FILENO) == 1);
+    std::vector<ProjectSummary> summaries;
+    int status = vantu::kStatusRan;
+    int counts[3] = {0, 0, 0};
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const ProjectSummary& s = outcomes[i].outcome.summary;
+        summaries.push_back(s);
+        status = std::max(status, s.status);
+        ++counts[std::clamp(s.status, 0, 2)];
+        if (s.status == vantu::kStatusStopped)
+            printMessages(s.project, outcomes[i].messages + "stopped at a check: see the report " + projects[i].report);
+        if (s.status == vantu::kStatusInputError) printMessages(s.project, outcomes[i].messages);
+    }
+    std::cout << summaryTable(summaries) << outcomes.size() << " projects: " << counts[0] << " ran, " << counts[1]
+              << " stopped at a check, " << counts[2] << " could not be analysed\n";
+    if (!writeSummary(options.summaryCsv, summaries)) return kUsage;
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        printHelp(std::cout);
-        return 0;
-    }
     if (argc >= 2 && std::strcmp(argv[1], "--resave") == 0) {
         bool offshore = false;
         std::vector<std::string> files;
@@ -64,35 +103,35 @@ int main(int argc, char** argv) {
             printHelp(std::cerr);
             return kUsage;
         }
-        return vantu::app::resaveProject(files[0], files[1], offshore, std::cerr);
+        return resaveProject(files[0], files[1], offshore, std::cerr);
     }
-    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
+    if (argc < 2) {
         printHelp(std::cerr);
         return kUsage;
     }
-    namespace fs = std::filesystem;
-    std::string project = argv[1];
-    std::error_code ec;
-    if (!fs::is_regular_file(project, ec) && fs::is_regular_file(project + ".vt6d", ec)) project += ".vt6d";
-    if (!fs::is_regular_file(project, ec)) {
-        std::cerr << "vantu-run: no project file \"" << argv[1] << "\" (nor \"" << argv[1] << ".vt6d\")\n";
+    RunOptions options;
+    try {
+        options = parseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "vantu-run: " << e.what() << " (vantu-run --help tells the usage)\n";
         return kUsage;
     }
+    if (options.help) {
+        printHelp(std::cout);
+        return 0;
+    }
     try {
-        const vantu::app::EngineFiles files = vantu::app::filesFor(project);
-        const int status = vantu::app::runEngine(files);
-        std::cout << "Report:    " << files.report << "\n"
-                  << "Plot data: " << files.plot << "\n";
-        if (status == 0) {
-            try {
-                std::cout << vantu::app::capacitySummary(files.project, files.plot);
-            } catch (const vantu::InputError& e) {
-                std::cout << "No summary: " << e.what() << "\n";
-            }
+        const ProjectList list = projectList(options.projects, options.outputs);
+        if (!options.outputs.outputFolder.empty()) {
+            std::error_code ec;
+            fs::create_directories(options.outputs.outputFolder, ec);
+            if (!fs::is_directory(options.outputs.outputFolder, ec))
+                throw std::runtime_error("cannot make the output folder \"" + options.outputs.outputFolder + "\"");
         }
-        if (status == 1) std::cout << "The engine stopped the analysis at a check: see the report.\n";
-        if (status == 2) std::cout << "The engine could not read its input: see the message above.\n";
-        return status == 0 || status == 1 ? status : kUsage;
+        const PlotWriter plots = options.outputs.plotsFolder.empty() ? nullptr : plotWriter();
+        if (!options.outputs.plotsFolder.empty() && !plots)
+            throw std::runtime_error("--plots is not available in this build");
+        return list.batch ? runMany(list.projects, options, plots) : runOne(list.projects.front(), options, plots);
     } catch (const std::exception& e) {
         std::cerr << "vantu-run: " << e.what() << "\n";
         return kUsage;

@@ -59,5 +59,36 @@ TEST_F(EntryPoint, BothNamesRunTheAnalysisAndRunsDoNotDisturbEachOther) {
     unsetenv("SOURCE_DATE_EPOCH");
 }
 
+// The second entry point runs as IVANTU does (same report and plot file, byte for byte,
+// same status) and writes the results data to the paths it is given; other requests
+// touch no file.
+TEST_F(EntryPoint, ResultsEntryRunsAsIvantuAndWritesTheResultsData) {
+    using ResultsEntry = std::int32_t (*)(std::int32_t, const char*, const char*);
+    const auto withResults = reinterpret_cast<ResultsEntry>(dlsym(handle_, "IVANTU_RESULTS"));
+    ASSERT_NE(withResults, nullptr);
+    ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1394010423", 1), 0);
+    const std::string json = dir_.file("data/p.json"), csv = dir_.file("data/p.csv");
+    std::filesystem::create_directory(dir_.file("data"));
+
+    EXPECT_EQ(withResults(3, json.c_str(), csv.c_str()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("p.vt6o")));
+    EXPECT_FALSE(std::filesystem::exists(json));
+
+    EXPECT_EQ(entry("IVANTU")(4), 0);
+    const std::string report = readFile(dir_.file("p.vt6o")), plot = readFile(dir_.file("p.vt6p"));
+    EXPECT_EQ(withResults(4, json.c_str(), csv.c_str()), 0);
+    EXPECT_EQ(readFile(dir_.file("p.vt6o")), report);
+    EXPECT_EQ(readFile(dir_.file("p.vt6p")), plot);
+    EXPECT_NE(readFile(json).find("\"format\":\"vantu-results\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(csv + "/fhwa_capacity.csv"));
+
+    // no paths: no results data, the run as ever
+    std::filesystem::remove(json);
+    EXPECT_EQ(withResults(4, nullptr, ""), 0);
+    EXPECT_FALSE(std::filesystem::exists(json));
+    EXPECT_EQ(readFile(dir_.file("p.vt6o")), report);
+    unsetenv("SOURCE_DATE_EPOCH");
+}
+
 }  // namespace
 }  // namespace vantu

@@ -1,0 +1,170 @@
+// vantu-run on many projects: parallel runs in child processes, a failing project
+// named and not stopping the others, the summary table and its CSV, runs that never
+// share a file, the results data of one project, and the refused command lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "apps/vantu_run_command.h"
+#include "support/report_tables.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace vantu::test;
+namespace fs = std::filesystem;
+
+void copyExample(const std::string& name, const TempDir& dir, const std::string& as) {
+    for (const char* ext : {".vt6d", ".cpt"}) fs::copy_file(example(name + ext), dir.file(as + ext));
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+// A CSV file as rows of fields split at every comma (no field here holds one).
+std::vector<std::vector<std::string>> csvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line : lines(text)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Every file below `folder`, by its path relative to it, with its bytes.
+std::map<std::string, std::string> filesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = readFile(e.path().string());
+    return files;
+}
+
+// The two examples and a damaged project between them, two at a time: the good ones
+// are written and summarised (the summary's capacities are the last rows of their
+// report tables), the damaged one is named with its reason, and the status is 2.
+TEST(VantuRunBatch, TheExamplesAndADamagedProjectWithTwoJobs) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "english");
+    copyExample("square_concrete_si", dir, "si");
+    writeFile(dir.file("damaged.vt6d"), crlf({"Damaged", "", "", "1 5 8", "0 0 24 23 29000000"}));
+    writeFile(dir.file("damaged.cpt"), " 1 0\r\n");
+    const std::string summaryFile = dir.file("summary.csv");
+
+    const Result r = vantuRun("-j 2 --json --summary " + quoted(summaryFile) + " " + quoted(dir.file("english.vt6d")) +
+                              " " + quoted(dir.file("damaged.vt6d")) + " " + quoted(dir.file("si.vt6d")));
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("vantu-run: " + dir.file("damaged.vt6d") + ": INPUT ERROR - THE RUN ENDS HERE:"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("3 projects: 2 ran, 0 stopped at a check, 1 could not be analysed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << "no progress line when the output is not a terminal";
+    for (const char* name : {"english", "si"}) {
+        EXPECT_NE(readFile(dir.file(std::string(name) + ".vt6o")).find("* COMPUTATION RESULT *"), std::string::npos);
+        EXPECT_NE(readFile(dir.file(std::string(name) + ".json")).find("\"status\":0"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir.file("damaged.json")));
+
+    const std::vector<std::vector<std::string>> csv = csvRows(readFile(summaryFile));
+    ASSERT_EQ(csv.size(), 1u + 4 + 1 + 3);  // header, four English methods, the damaged, three S.I. methods
+    EXPECT_EQ(csv[0][0], "project");
+    EXPECT_EQ(csv[0][6], "ultimate_capacity");
+    const std::map<std::string, int> codes = {{"FHWA", 1}, {"USACE", 2}, {"Revised Lambda", 3}, {"API RP-2A", 4}};
+    for (size_t i = 1; i < csv.size(); ++i) {
+        const std::vector<std::string>& row = csv[i];
+        ASSERT_EQ(row.size(), 11u);
+        SCOPED_TRACE(row[0] + " " + row[3]);
+        if (row[0] == dir.file("damaged.vt6d")) {
+            EXPECT_EQ(row[1], "2");
+            EXPECT_EQ(row[3], "");
+            continue;
+        }
+        EXPECT_EQ(row[1], "0");
+        const std::vector<std::string> report = lines(readFile(fs::path(row[0]).replace_extension(".vt6o").string()));
+        const std::vector<std::vector<std::string>> table = reportTable(report, codes.at(row[3]));
+        ASSERT_FALSE(table.empty());
+        EXPECT_TRUE(asPrinted(std::stod(row[4]), table.back().front())) << row[4];  // last penetration
+        EXPECT_TRUE(asPrinted(std::stod(row[6]), table.back().back())) << row[6];   // ultimate capacity
+        const bool loadTransferMethod = row[3] == (row[2] == "SI" ? "FHWA" : "API RP-2A");
+        EXPECT_EQ(row[8].empty(), !loadTransferMethod);
+        // the table on the terminal has the same rows
+        EXPECT_NE(r.out.find(row[0]), std::string::npos);
+    }
+}
+
+// Two vantu-run processes analyse the same project at the same time into two folders:
+// their outputs are identical, byte for byte (nothing is shared between runs). Two
+// projects that would write the same files are refused before anything runs.
+TEST(VantuRunBatch, ParallelRunsOfOneProjectIntoTwoFoldersAreIdentical) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "pile");
+    const std::string run = "SOURCE_DATE_EPOCH=1394010423 '" VANTU_RUN "' --json --csv -o ";
+    const std::string project = " " + quoted(dir.file("pile.vt6d"));
+    const int status = std::system(("(" + run + quoted(dir.file("a")) + project + " >/dev/null 2>&1 & " + run +
+                                    quoted(dir.file("b")) + project + " >/dev/null 2>&1 & wait)")
+                                       .c_str());
+    ASSERT_EQ(status, 0);
+    const std::map<std::string, std::string> a = filesBelow(dir.file("a")), b = filesBelow(dir.file("b"));
+    EXPECT_EQ(a.size(), 3u + 5 + 8 + 6);  // report, plot, JSON; CSV: project, four methods, load transfer
+    EXPECT_TRUE(a.count("pile.vt6o") && a.count("pile.json") && a.count("pile.csv/api_rp2a_segments.csv"));
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(fs::exists(dir.file("pile.vt6o")));  // nothing beside the project
+
+    fs::create_directory(dir.file("other"));
+    copyExample("square_concrete_si", dir, "other/pile");
+    const Result clash = vantuRun("-o " + quoted(dir.file("c")) + project + " " + quoted(dir.file("other/pile.vt6d")));
+    EXPECT_EQ(clash.status, 2);
+    EXPECT_NE(clash.out.find("would write the same output"), std::string::npos) << clash.out;
+    EXPECT_FALSE(fs::exists(dir.file("c/pile.vt6o")));
+}
+
+// One project with --json and --csv: the files are named, the summary is the one a
+// single run always printed; a folder runs every project in it.
+TEST(VantuRunBatch, OneProjectWithItsResultsDataAndAFolderOfProjects) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "pile");
+    const Result one = vantuRun("--json --csv " + quoted(dir.file("pile")));
+    EXPECT_EQ(one.status, 0) << one.out;
+    EXPECT_NE(one.out.find("Written:   " + dir.file("pile.json") + "\nWritten:   " + dir.file("pile.csv") + "\n"),
+              std::string::npos)
+        << one.out;
+    EXPECT_NE(one.out.find("Ultimate capacity at the last penetration, 80.00 ft:\n  FHWA"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.file("pile.csv/project.csv")));
+
+    copyExample("square_concrete_si", dir, "second");
+    const Result folder = vantuRun("-j 1 " + quoted(dir.path().string()));
+    EXPECT_EQ(folder.status, 0) << folder.out;
+    EXPECT_NE(folder.out.find("2 projects: 2 ran"), std::string::npos) << folder.out;
+    EXPECT_NE(folder.out.find("second.vt6d"), std::string::npos);
+}
+
+TEST(VantuRunBatch, RefusedCommandLines) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "pile");
+    fs::create_directory(dir.file("empty"));
+    const std::string project = " " + quoted(dir.file("pile.vt6d"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"-j 0" + project, "-j needs a whole number of at least 1, not \"0\""},
+        {"--jobs two" + project, "--jobs needs a whole number"},
+        {"--bogus" + project, "unknown option \"--bogus\""},
+        {project + " --summary", "--summary needs a file name"},
+        {"--json", "no project given"},
+        {quoted(dir.file("empty")), "no project file (.vt6d) in the folder"},
+        {project + " " + quoted(dir.file("missing.vt6d")), "no project file \"" + dir.file("missing.vt6d") + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = vantuRun(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(dir.file("pile.vt6o"))) << "nothing ran";
+    }
+}
+
+}  // namespace
