@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "results/results_files.h"
 #include "run/run_driver.h"
 #include "largest_project.h"
 
@@ -20,7 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_LargestProject(benchmark::State& state) {
+// What a run asks for beyond its report and plot file.
+enum Extra { kNothing, kKeptResults, kJson, kJsonAndCsv };
+
+// The run of the largest project, with the results data kept and written as asked.
+void runLargestProject(benchmark::State& state, Extra extra) {
     std::string dir = (fs::temp_directory_path() / "vantu-bench-XXXXXX").string();
     if (!mkdtemp(dir.data())) {
         state.SkipWithError("cannot make a temporary folder");
@@ -36,8 +41,10 @@ void BM_LargestProject(benchmark::State& state) {
     clock.tm_mday = 1;
     for (auto _ : state) {
         vantu::RunDriver run(files, vantu::Console{in, console}, clock);
-        const int status = run.execute();
+        vantu::RunResults results;
+        const int status = extra == kNothing ? run.execute() : run.execute(results);
         if (status != 0) state.SkipWithError("the run did not go through");
+        if (extra >= kJson) vantu::results::writeResults(results, base + ".json", extra == kJsonAndCsv ? base + ".csv" : "");
         benchmark::DoNotOptimize(status);
     }
     rusage usage{};
@@ -45,7 +52,15 @@ void BM_LargestProject(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     fs::remove_all(dir);
 }
+
+void BM_LargestProject(benchmark::State& state) { runLargestProject(state, kNothing); }
+void BM_LargestProjectKeepingResults(benchmark::State& state) { runLargestProject(state, kKeptResults); }
+void BM_LargestProjectWithJson(benchmark::State& state) { runLargestProject(state, kJson); }
+void BM_LargestProjectWithJsonAndCsv(benchmark::State& state) { runLargestProject(state, kJsonAndCsv); }
 BENCHMARK(BM_LargestProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestProjectKeepingResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestProjectWithJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestProjectWithJsonAndCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

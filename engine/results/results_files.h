@@ -3,17 +3,25 @@
 // file goes to a temporary name first and then replaces the old one.
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "results/results_document.h"
 
 namespace vantu::results {
 
 // The JSON text of the results, numbers in shortest round-trip form.
-std::string jsonText(const ResultsDocument& document);
+void writeJson(const ResultsDocument& document, std::ostream& out);
 
-// The CSV files of the results: file name and text, in a fixed order.
-std::vector<std::pair<std::string, std::string>> csvFiles(const ResultsDocument& document);
+// The CSV files of the results, in a fixed order: each a table, or (without one) the
+// project's single values as field,value lines.
+struct CsvFile {
+    std::string name;
+    const Table* table = nullptr;
+};
+std::vector<CsvFile> csvFiles(const ResultsDocument& document);
+void writeCsv(const ResultsDocument& document, const CsvFile& file, std::ostream& out);
 
 // Write them; throw std::runtime_error naming the file that could not be written.
 // writeCsvFolder makes the folder when needed and removes the table files of an earlier

@@ -1,0 +1,70 @@
+// The CSV files of the results data: one per table, a header of column names, one line
+// per row (CR LF), numbers in shortest round-trip form and nothing for no value; the
+// project's single values in project.csv as field,value lines.
+#include "results/csv_fields.h"
+#include "results/results_files.h"
+#include "results/text_sink.h"
+
+namespace vantu::results {
+namespace {
+
+std::string fieldText(const Field& f) {
+    if (const std::string* text = std::get_if<std::string>(&f.value)) return *text;
+    if (const long long* n = std::get_if<long long>(&f.value)) return csvNumber(double(*n), true);
+    return csvNumber(std::get<double>(f.value));
+}
+
+void writeTable(const Table& t, TextSink& sink) {
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        if (i > 0) sink.text() += ',';
+        appendCsvText(sink.text(), t.columns[i].name);
+    }
+    sink.text() += "\r\n";
+    for (const std::vector<double>& values : t.rows) {
+        std::string& out = sink.text();
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) out += ',';
+            appendCsvNumber(out, values[i], t.columns[i].integer);
+        }
+        out += "\r\n";
+        sink.written();
+    }
+}
+
+void writeField(const Field& f, TextSink& sink) {
+    appendCsvText(sink.text(), f.name);
+    sink.text() += ',';
+    appendCsvText(sink.text(), fieldText(f));
+    sink.text() += "\r\n";
+}
+
+
+}  // namespace
+
+std::vector<CsvFile> csvFiles(const ResultsDocument& d) {
+    std::vector<CsvFile> files = {{"project.csv", nullptr}};
+    for (const Table& t : d.projectTables) files.push_back({t.name + ".csv", &t});
+    for (const MethodTables& m : d.methods) {
+        const std::string slug = methodSlug(m.code);
+        files.push_back({slug + "_" + m.capacity.name + ".csv", &m.capacity});
+        files.push_back({slug + "_" + m.segments.name + ".csv", &m.segments});
+    }
+    if (d.loadTransfer)
+        for (const Table& t : d.loadTransfer->tables) files.push_back({t.name + ".csv", &t});
+    return files;
+}
+
+void writeCsv(const ResultsDocument& d, const CsvFile& file, std::ostream& out) {
+    TextSink sink(out);
+    if (file.table) {
+        writeTable(*file.table, sink);
+        return;
+    }
+    sink.text() += "field,value\r\n";
+    writeField({"status", static_cast<long long>(d.status)}, sink);
+    writeField({"stop", d.stop}, sink);
+    writeField({"unit_system", d.unitSystem}, sink);
+    for (const Field& f : d.project) writeField(f, sink);
+}
+
+}  // namespace vantu::results
