@@ -34,6 +34,24 @@ private:
     std::string previous_;
 };
 
+using Entry = std::int32_t (*)(std::int32_t);
+using ResultsEntry = std::int32_t (*)(std::int32_t, const char*, const char*);
+
+// The run through the library's second entry point, which also writes the results
+// data: into a private temporary folder, read back into memory and removed. Without a
+// temporary folder the run goes through the plain entry point, without results data.
+std::int32_t runWithResultsData(ResultsEntry withResults, Entry plain, ResultsData& data) {
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "vantu-results-XXXXXX").string();
+    if (ec || !mkdtemp(folder.data())) return plain(4);
+    const std::string json = (fs::path(folder) / "results.json").string();
+    const std::string csv = (fs::path(folder) / "results.csv").string();
+    const std::int32_t status = withResults(4, json.c_str(), csv.c_str());
+    data = readResultsData(json, csv);
+    fs::remove_all(folder, ec);
+    return status;
+}
+
 }  // namespace
 
 AnalysisRunner::AnalysisRunner(TProgramData& project, ResultGraphs& graphs, Messages& messages, std::string programFolder)
@@ -87,13 +105,14 @@ bool AnalysisRunner::Run() {
         messages_.information("Attempt to reinitialize DLL");
         return false;
     }
-    using Entry = std::int32_t (*)(std::int32_t);
     Entry entry = nullptr;
+    ResultsEntry withResults = nullptr;
     library_ = std::make_unique<TDynamicLibrary>();
     try {
         library_->SetPath((fs::path(programFolder_) / kLibraryName).string());
         library_->Load();
         entry = reinterpret_cast<Entry>(library_->GetEntry("_IVANTU"));
+        withResults = reinterpret_cast<ResultsEntry>(library_->GetEntry("IVANTU_RESULTS"));
     } catch (const EDLLError&) {
         entry = nullptr;
     }
@@ -105,7 +124,8 @@ bool AnalysisRunner::Run() {
         return false;
     }
     if (busy) busy(true);
-    engineStatus_ = entry(4);
+    resultsData_ = {};
+    engineStatus_ = withResults ? runWithResultsData(withResults, entry, resultsData_) : entry(4);
     if (busy) busy(false);
     messages_.information("Computations are completed. Please, check output file for results or error messages.");
 

@@ -9,6 +9,7 @@
 #include "components/messages.h"
 #include "project/dynamic_library.h"
 #include "project/program_data.h"
+#include "project/results_data.h"
 
 namespace vantu {
 
@@ -33,6 +34,9 @@ public:
     bool resultsLoaded() const { return resultsLoaded_; }
     // The engine's status of the last call (0 ran, 1 stopped by a check, 2 input error).
     int engineStatus() const { return engineStatus_; }
+    // The results data of the last call, when the library offers its second entry point
+    // IVANTU_RESULTS (empty otherwise, and after a run the engine could not make).
+    const ResultsData& resultsData() const { return resultsData_; }
 
     // The engine library's file in the program's folder.
     static constexpr const char* kLibraryName = "VANTU2014_DLL.so";
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<TDynamicLibrary> library_;  // held only during a run
     bool resultsLoaded_ = false;
     int engineStatus_ = -1;
+    ResultsData resultsData_;
 };
 
 }  // namespace vantu

@@ -38,6 +38,9 @@ TMainActions::TMainActions(QMainWindow* window) {
     saveFile = tool(fileMenu, "&Save", "Save File", ToolbarIcon::SaveFile, QKeySequence(Qt::CTRL | Qt::Key_S));
     saveFileAs = item(fileMenu, "Save &As...");
     fileMenu->addSeparator();
+    exportResults = item(fileMenu, "Export &Results...");
+    exportResults->setStatusTip("Write the results of the last run as JSON or as CSV tables");
+    fileMenu->addSeparator();
     for (QAction*& recent : recentFiles) {
         recent = fileMenu->addAction(QString());
         recent->setVisible(false);

@@ -24,6 +24,7 @@ struct TMainActions {
     QAction* openFile;
     QAction* saveFile;
     QAction* saveFileAs;
+    QAction* exportResults;  // the results data of the last run, as JSON or CSV tables
     std::array<QAction*, TRecentFiles::kCapacity> recentFiles;
     QAction* recentSeparator;  // after the recent files
     QAction* exit;

@@ -94,6 +94,7 @@ void TMainForm::connectCommands() {
     connect(a.saveFileAs, &QAction::triggered, this, [this] {
         if (children_->commitActive()) saveProjectAs();
     });
+    connect(a.exportResults, &QAction::triggered, this, &TMainForm::exportResults);
     for (int i = 0; i < TRecentFiles::kCapacity; ++i)
         connect(a.recentFiles[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { openRecentFile(i); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
@@ -166,6 +167,7 @@ void TMainForm::updateCommands() {
     a.editRunNotes->setEnabled(files.runNotes);
     a.editOutput->setEnabled(files.report);
     a.editDriveability->setEnabled(files.driveability);
+    a.exportResults->setEnabled(!resultsData_.empty());
 
     ResultState results;
     results.resultsLoaded = resultsLoaded_;
@@ -267,6 +269,7 @@ void TMainForm::replaceProject(std::unique_ptr<TProgramData> project) {
     project_ = std::move(project);
     graphs_ = ResultGraphs();
     resultsLoaded_ = false;
+    resultsData_ = {};
     applyEdition();
     shownSettlementMethod_ = project_->SettlementMethod;
 }
@@ -408,9 +411,33 @@ void TMainForm::runAnalysis() {
         updateCommands();
         children_->closeAll();
     };
-    runner.Run();
+    if (runner.Run()) resultsData_ = runner.resultsData();
     updateCaption();
     updateCommands();
+}
+
+void TMainForm::exportResults() {
+    if (resultsData_.empty()) return;
+    const QString suggested = projectPath(".json");
+    QString path;
+    if (chooseExportFile) {
+        path = chooseExportFile(suggested);
+    } else {
+        const QString json = QStringLiteral("JSON results (*.json)");
+        const QString csv = QStringLiteral("CSV tables, one file each, in a folder (*.csv)");
+        QFileDialog dialog(this, QStringLiteral("Export Results"), suggested, json + ";;" + csv);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("json");
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, csv](const QString& filter) { dialog.setDefaultSuffix(filter == csv ? "csv" : "json"); });
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty()) return;
+    try {
+        exportResultsData(resultsData_, exportFormatOf(local(path)), local(QFileInfo(path).absoluteFilePath()));
+    } catch (const std::exception& e) {
+        widgetMessages().information(e.what());
+    }
 }
 
 // ---- child windows

@@ -11,6 +11,7 @@
 
 #include "project/program_data.h"
 #include "project/recent_files.h"
+#include "project/results_data.h"
 #include "project/result_graphs.h"
 #include "ui/child_windows.h"
 #include "ui/command_rules.h"
@@ -40,6 +41,9 @@ public:
     bool saveProject();
     bool saveProjectAs();
     void runAnalysis();
+    // Writes the results data of the last run where the user chooses (JSON, or a folder
+    // of CSV tables for a name ending in ".csv").
+    void exportResults();
     void openRecentFile(int index);
     void openDroppedFile(const QString& path);
     void setUnits(int system);
@@ -56,6 +60,7 @@ public:
     TProgramData& project() { return *project_; }
     ResultGraphs& graphs() { return graphs_; }
     bool resultsLoaded() const { return resultsLoaded_; }
+    const ResultsData& resultsData() const { return resultsData_; }
     bool offshoreEdition() const { return offshore_; }
     const TRecentFiles& recentFiles() const { return recentFiles_; }
     const QString& editorPath() const { return editorPath_; }
@@ -73,6 +78,8 @@ public:
     // gets the suggested path and the dialog's title.
     std::function<QString(bool& olderFormatFilter)> chooseOpenFile;
     std::function<QString(const QString& suggested, const QString& title)> chooseSaveFile;
+    // The export dialog gets the suggested path (the project's name with ".json").
+    std::function<QString(const QString& suggested)> chooseExportFile;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<TProgramData> project_;
     ResultGraphs graphs_;
     bool resultsLoaded_ = false;
+    ResultsData resultsData_;  // of the last run made in this window
     int shownSettlementMethod_ = 0;
     QString editorPath_;
     TRecentFiles recentFiles_;

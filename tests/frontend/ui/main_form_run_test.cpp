@@ -3,6 +3,8 @@
 // and the report, the plot data and the driveability file written.
 #include <QTest>
 
+#include <filesystem>
+
 #include "project/file_names.h"
 #include "ui/soil_layers_dialog.h"
 #include "ui_fixture.h"
@@ -70,6 +72,48 @@ TEST_F(MainFormTest, RunOfANewProjectAsksForANameFirst) {
     EXPECT_EQ(saveTitles, QStringList{"Save NewVANTU.vt6d As"});
     EXPECT_TRUE(messages.shown.empty());  // cancelled: no run, no message
     EXPECT_FALSE(w->resultsLoaded());
+}
+
+// File > Export Results... writes the results data of the run just made: the JSON file,
+// or the CSV tables into a folder for a name ending in ".csv". Before a run, and once
+// another project replaces it, there is nothing to export.
+TEST_F(MainFormTest, ExportResultsWritesTheDataOfTheLastRun) {
+    auto w = makeWindow();
+    const std::string project = copyExample("pipe_pile_english", "pile");
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(project)));
+    w->updateCommands();
+    EXPECT_FALSE(w->actions().exportResults->isEnabled());
+
+    w->runAnalysis();
+    ASSERT_TRUE(w->resultsLoaded());
+    EXPECT_TRUE(w->actions().exportResults->isEnabled());
+    QStringList suggested;
+    QString answer = QString::fromStdString(dir.file("pile.json"));
+    w->chooseExportFile = [&](const QString& path) {
+        suggested << path;
+        return answer;
+    };
+    w->actions().exportResults->trigger();
+    EXPECT_EQ(suggested, QStringList{QString::fromStdString(dir.file("pile.json"))});
+    const std::string json = readFile(dir.file("pile.json"));
+    EXPECT_EQ(json, w->resultsData().json);
+    EXPECT_NE(json.find("\"name\":\"API RP-2A\""), std::string::npos);
+
+    answer = QString::fromStdString(dir.file("tables.csv"));
+    w->actions().exportResults->trigger();
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("tables.csv")));
+    EXPECT_NE(readFile(dir.file("tables.csv/fhwa_capacity.csv")).find("penetration_ft"), std::string::npos);
+    EXPECT_TRUE(messages.shown.size() == 1u) << "only the run's message";
+
+    messages.shown.clear();
+    answer = QString::fromStdString(dir.file("no/such/folder/pile.json"));
+    w->actions().exportResults->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("no/such/folder/pile.json"), std::string::npos) << messages.shown[0];
+
+    w->newProject();
+    EXPECT_FALSE(w->actions().exportResults->isEnabled());
+    EXPECT_TRUE(w->resultsData().empty());
 }
 
 }  // namespace
