@@ -1,7 +1,6 @@
 #include "project_run.h"
 
 #include <exception>
-#include <filesystem>
 #include <sstream>
 
 #include "report/report.h"
@@ -10,15 +9,31 @@
 #include "run/run_driver.h"
 
 namespace vantu::app {
+namespace {
+
+// What the summary needs of a run that keeps no results data: the project and the
+// capacities and load-settlement curve that the driver holds anyway.
+void takeCapacities(const RunDriver& run, int status, RunResults& results) {
+    results.status = status;
+    results.projectRead = status != kStatusInputError;
+    results.project = run.project();
+    for (int code = 1; code <= 9; ++code)
+        if (run.result(code)) results.methods[static_cast<size_t>(code)] = MethodRun{*run.result(code), {}, {}, {}, {}, {}};
+    results.loadTransfer = run.loadTransfer();
+}
+
+}  // namespace
 
 ProjectOutcome runProject(const ProjectFiles& files, std::ostream& console, PlotWriter plots) {
     RunResults results;
     std::istringstream noAnswers;
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(files.report).parent_path(), ec);
         RunDriver run({files.project, files.report, files.plot, files.cpt}, Console{noAnswers, console}, reportClock());
-        run.execute(results);
+        // The per-segment values are kept only for the results data.
+        if (!files.json.empty() || !files.csv.empty())
+            run.execute(results);
+        else
+            takeCapacities(run, run.execute(), results);
     } catch (const std::exception& e) {
         // the engine reports its own faults; anything else still ends only this run
         Lines lines(console);

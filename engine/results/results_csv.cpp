@@ -20,9 +20,10 @@ void writeTable(const Table& t, TextSink& sink) {
         appendCsvText(sink.text(), t.columns[i].name);
     }
     sink.text() += "\r\n";
-    for (const std::vector<double>& values : t.rows) {
+    for (size_t r = 0; r < t.rowCount(); ++r) {
+        const double* values = t.row(r);
         std::string& out = sink.text();
-        for (size_t i = 0; i < values.size(); ++i) {
+        for (size_t i = 0; i < t.columns.size(); ++i) {
             if (i > 0) out += ',';
             appendCsvNumber(out, values[i], t.columns[i].integer);
         }

@@ -8,6 +8,7 @@ namespace vantu::results {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+const std::vector<Pair> kNoPairs;  // a rule that recorded nothing for the segment
 
 constexpr const char* kNames[10] = {"",    "FHWA",    "USACE", "Revised Lambda", "API RP-2A", "User-specified",
                                     "NGI", "ICP/MTD", "Fugro", "UWA"};
@@ -121,18 +122,21 @@ std::vector<Table> projectTables(const ProjectInput& p, const Units& u) {
                {}};
     for (size_t i = 0; i < p.soil.size(); ++i) {
         const SoilPoint& s = p.soil[i];
-        soil.rows.push_back({double(i + 1), s.depth, s.soilType, s.k, s.unitWeight, s.frictionAngle, s.nq, s.maxFriction,
+        soil.add({double(i + 1), s.depth, s.soilType, s.k, s.unitWeight, s.frictionAngle, s.nq, s.maxFriction,
                              double(!s.frictionNotLimited), s.maxBearing, double(!s.bearingNotLimited), s.su, s.sr,
                              s.blowCountOrYsr, s.plasticityIndexAsRead, s.coneResistanceAsRead, s.userSide, s.userEnd,
                              s.lrfdSide, s.lrfdTip});
     }
     Table area{"area_table", {integer("row"), real(with("depth", u.length)), real(with("area", u.sectionArea))}, {}};
-    for (size_t i = 0; i < p.areaTable.size(); ++i) area.rows.push_back({double(i + 1), p.areaTable[i].depth, p.areaTable[i].area});
+    for (size_t i = 0; i < p.areaTable.size(); ++i) area.add({double(i + 1), p.areaTable[i].depth, p.areaTable[i].area});
     Table depths{"verification_depths", {integer("curve"), real(with("depth_below_ground", u.length))}, {}};
-    for (size_t i = 0; i < p.verificationDepths.size(); ++i) depths.rows.push_back({double(i + 1), p.verificationDepths[i]});
+    for (size_t i = 0; i < p.verificationDepths.size(); ++i) depths.add({double(i + 1), p.verificationDepths[i]});
     Table cpt{"cpt", {integer("point"), real(with("depth", u.length)), real(with("cone_resistance", u.stressAsRead))}, {}};
-    for (size_t i = 0; i < p.cpt.size(); ++i) cpt.rows.push_back({double(i + 1), p.cpt[i].depth, p.cpt[i].qc});
-    return {std::move(soil), std::move(area), std::move(depths), std::move(cpt)};
+    const std::vector<CptPoint>& points = p.cpt.points();
+    for (size_t i = 0; i < points.size(); ++i) cpt.add({double(i + 1), points[i].depth, points[i].qc});
+    std::vector<Table> tables;
+    for (Table* t : {&soil, &area, &depths, &cpt}) tables.push_back(std::move(*t));
+    return tables;
 }
 
 Table capacityTable(const RunResults& r, const MethodRun& m, const Units& u) {
@@ -152,16 +156,11 @@ Table capacityTable(const RunResults& r, const MethodRun& m, const Units& u) {
     for (int step : r.penetrations.printedSteps)
         if (step >= 1 && size_t(step) <= printed.size()) printed[size_t(step - 1)] = true;
     const CapacityResult& c = m.capacity;
+    t.values.reserve(c.penetration.size() * t.columns.size());
     for (size_t i = 0; i < c.penetration.size(); ++i) {
-        std::vector<double> row = {double(i + 1), c.penetration[i], c.skin[i], c.endBearing[i], c.ultimate[i],
-                                   c.unitFriction[i], i < c.plugState.size() ? double(c.plugState[i]) : kNone,
-                                   double(printed[i])};
-        if (lambda) {
-            row.push_back(at(m.trace.meanStress, i));
-            row.push_back(at(m.trace.meanStrength, i));
-            row.push_back(at(m.trace.lambda, i));
-        }
-        t.rows.push_back(std::move(row));
+        t.add({double(i + 1), c.penetration[i], c.skin[i], c.endBearing[i], c.ultimate[i], c.unitFriction[i],
+               i < c.plugState.size() ? double(c.plugState[i]) : kNone, double(printed[i])});
+        if (lambda) t.add({at(m.trace.meanStress, i), at(m.trace.meanStrength, i), at(m.trace.lambda, i)});
     }
     return t;
 }
@@ -190,21 +189,26 @@ Table segmentTable(const MethodRun& m, const Units& u) {
     }
 
     const std::vector<int>& plug = m.capacity.plugState;
-    for (size_t k = 0; k < m.segments.size(); ++k) {
-        const Segment& s = m.segments[k];
+    if (!m.segments || !m.soil) return t;
+    const std::vector<Segment>& segments = *m.segments;
+    const SoilColumn& soil = *m.soil;
+    t.values.reserve(segments.size() * t.columns.size());
+    for (size_t k = 0; k < segments.size(); ++k) {
+        const Segment& s = segments[k];
         const bool sand = isSand(s.soilType);
-        std::vector<double> row = {double(k + 1), s.top, s.bottom, sand ? 1.0 : 2.0};
-        addPair(row, m.soil.stress, k);
+        std::vector<double>& row = t.values;
+        t.add({double(k + 1), s.top, s.bottom, sand ? 1.0 : 2.0});
+        addPair(row, soil.stress, k);
         if (code == kUserSpecified) {
             // the user's unit values, constant over the segment
             addPair(row, {s.userSide, s.userSide});
-            addPair(row, std::vector<Pair>{}, k);
+            addPair(row, kNoPairs, k);
             addPair(row, {s.userEnd, s.userEnd});
         } else {
             // Revised Lambda finds its friction per penetration step, not per segment
-            addPair(row, code == kLambda ? std::vector<Pair>{} : m.data.outside, k);
+            addPair(row, code == kLambda ? kNoPairs : m.outside, k);
             addPair(row, m.trace.insideFriction, k);
-            addPair(row, m.data.endBearing, k);
+            addPair(row, m.endBearing, k);
         }
         row.push_back(s.maxFriction);
         row.push_back(s.maxBearing);
@@ -213,15 +217,14 @@ Table segmentTable(const MethodRun& m, const Units& u) {
         row.push_back(k + 1 < plug.size() ? double(plug[k + 1]) : kNone);
         if (code == kUsace) {
             addPair(row, m.trace.limitedStress, k);
-            row.push_back(at(m.soil.limitingDepth, k));
-            addPair(row, sand ? m.trace.tipStress : std::vector<Pair>{}, k);
+            row.push_back(at(soil.limitingDepth, k));
+            addPair(row, sand ? m.trace.tipStress : kNoPairs, k);
         }
         if (offshoreMethod(code)) {
-            addPair(row, sand ? m.trace.coneSide : std::vector<Pair>{}, k);
+            addPair(row, sand ? m.trace.coneSide : kNoPairs, k);
             addPair(row, m.trace.coneTip, k);
             addPair(row, m.trace.coneWall, k);
         }
-        t.rows.push_back(std::move(row));
     }
     return t;
 }
@@ -230,10 +233,9 @@ Table segmentTable(const MethodRun& m, const Units& u) {
 // values repeated on each.
 void addCurveRows(Table& t, std::vector<double> curveValues, const TzNode& node) {
     for (size_t j = 0; j < node.curve.size(); ++j) {
-        std::vector<double> row = curveValues;
-        row.insert(row.end(), {double(node.soilType), node.frictionAngle, node.tmax, double(j + 1),
-                               node.curve[j].movement, node.curve[j].load});
-        t.rows.push_back(std::move(row));
+        t.values.insert(t.values.end(), curveValues.begin(), curveValues.end());
+        t.add({double(node.soilType), node.frictionAngle, node.tmax, double(j + 1), node.curve[j].movement,
+               node.curve[j].load});
     }
 }
 
@@ -258,10 +260,11 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                  real(with("unfactored_end_bearing", u.force))},
                 {}};
     for (size_t i = 0; i < lt.input.penetration.size(); ++i)
-        input.rows.push_back({double(i + 1), lt.input.penetration[i], at(lt.input.skin, i), at(lt.input.tip, i)});
+        input.add({double(i + 1), lt.input.penetration[i], at(lt.input.skin, i), at(lt.input.tip, i)});
 
     Table tz{"tz_curves", {integer("node"), integer("curve_number"), real(with("depth_below_ground", u.length))}, {}};
     addCurveColumns(tz, u);
+    tz.values.reserve(lt.nodes.size() * 10 * tz.columns.size());
     int printed = 0;
     for (size_t n = 0; n < lt.nodes.size(); ++n) {
         const TzNode& node = lt.nodes[n];
@@ -271,7 +274,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     }
 
     Table qw{"qw_curve", {integer("point"), real(with("tip_movement", u.movement)), real(with("tip_load", u.force))}, {}};
-    for (size_t j = 0; j < lt.qw.size(); ++j) qw.rows.push_back({double(j + 1), lt.qw[j].movement, lt.qw[j].load / toForce});
+    for (size_t j = 0; j < lt.qw.size(); ++j) qw.add({double(j + 1), lt.qw[j].movement, lt.qw[j].load / toForce});
 
     Table distribution{"load_distribution",
                        {integer("level"), real(with("tip_movement", u.movement)), integer("row"),
@@ -284,14 +287,17 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                       integer("iteration_bounded")},
                      {}};
     const std::vector<SettlementLevel>& levels = lt.settlement.levels;
+    size_t distributionRows = 0;
+    for (const SettlementLevel& level : levels) distributionRows += level.rows.size();
+    distribution.values.reserve(distributionRows * distribution.columns.size());
     for (size_t l = 0; l < levels.size(); ++l) {
         const SettlementLevel& level = levels[l];
         for (size_t i = 0; i < level.rows.size(); ++i) {
             const DistributionRow& row = level.rows[i];
-            distribution.rows.push_back({double(l + 1), level.tipMovement, double(i + 1), row.depth / toLength,
+            distribution.add({double(l + 1), level.tipMovement, double(i + 1), row.depth / toLength,
                                          row.load / toForce, row.movement});
         }
-        settlement.rows.push_back({double(l + 1), level.topLoad / toForce, level.topMovement, level.tipLoad / toForce,
+        settlement.add({double(l + 1), level.topLoad / toForce, level.topMovement, level.tipLoad / toForce,
                                    level.tipMovement, double(level.iterationBounded)});
     }
 
@@ -304,14 +310,13 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     for (size_t c = 0; c < lt.verification.size(); ++c) {
         const VerificationCurve& curve = lt.verification[c];
         if (!curve.node) {
-            verification.rows.push_back({double(c + 1), curve.depth, 0, kNone, kNone, kNone, kNone, kNone, kNone, kNone});
+            verification.add({double(c + 1), curve.depth, 0, kNone, kNone, kNone, kNone, kNone, kNone, kNone});
             continue;
         }
         addCurveRows(verification, {double(c + 1), curve.depth, 1, double(++written)}, *curve.node);
     }
 
-    out.tables = {std::move(input), std::move(tz), std::move(qw), std::move(distribution), std::move(settlement),
-                  std::move(verification)};
+    for (Table* t : {&input, &tz, &qw, &distribution, &settlement, &verification}) out.tables.push_back(std::move(*t));
     return out;
 }
 

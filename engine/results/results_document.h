@@ -5,6 +5,7 @@
 // file; NaN stands for "no value" (a JSON null, an empty CSV field).
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,11 @@ struct Column {
 struct Table {
     std::string name;  // the JSON key and the CSV file's name (without ".csv")
     std::vector<Column> columns;
-    std::vector<std::vector<double>> rows;
+    std::vector<double> values;  // the rows one after the other, a value per column each
+
+    size_t rowCount() const { return columns.empty() ? 0 : values.size() / columns.size(); }
+    const double* row(size_t r) const { return values.data() + r * columns.size(); }
+    void add(std::initializer_list<double> row) { values.insert(values.end(), row); }
 };
 
 // A single value of the project: text, integer or real.

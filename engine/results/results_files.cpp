@@ -64,6 +64,7 @@ void writeCsvFolder(const ResultsDocument& document, const std::string& folder) 
 }
 
 void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder) {
+    if (jsonPath.empty() && csvFolder.empty()) return;
     std::error_code ec;
     if (!results.projectRead) {
         if (!jsonPath.empty()) fs::remove(jsonPath, ec);

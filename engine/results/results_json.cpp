@@ -23,11 +23,11 @@ void appendTable(TextSink& sink, const Table& t) {
     Json columns = Json::array();
     for (const Column& c : t.columns) columns.push_back(c.name);
     sink.text() += "{\"columns\":" + dumped(columns) + ",\"rows\":[";
-    for (size_t r = 0; r < t.rows.size(); ++r) {
+    for (size_t r = 0; r < t.rowCount(); ++r) {
         std::string& out = sink.text();
         out += r == 0 ? "[" : ",[";
-        const std::vector<double>& values = t.rows[r];
-        for (size_t i = 0; i < values.size(); ++i) {
+        const double* values = t.row(r);
+        for (size_t i = 0; i < t.columns.size(); ++i) {
             if (i > 0) out += ',';
             if (std::isfinite(values[i]))
                 appendCsvNumber(out, values[i], t.columns[i].integer);

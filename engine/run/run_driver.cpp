@@ -134,6 +134,8 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     soil_ = buildSoilColumn(project_, profile_.segments);
     penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
     const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_, kept_ ? &trace_ : nullptr};
+    keptSegments_.reset();
+    keptSoil_.reset();
     auto chain = [&](int index) { runCapacityChain(index, ctx, methods_[index], states_); };
     auto rebuildPenetrations = [&] {
         penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
@@ -231,10 +233,16 @@ void RunDriver::writeMethod(Lines& report, int code) {
 }
 
 // A method is kept as it stands when its table is written: its segment profile and
-// pairs do not change before then.
+// pairs do not change before then. The profile and soil column are taken once a pass:
+// within a pass they change only before the first method is kept (API RP-2A sets its
+// friction limits before its own accumulation, and its table starts pass 2).
 void RunDriver::keepMethod(int code) {
     const int index = kIndexOfCode[code];
-    kept_->methods[code] = MethodRun{*results_[code], profile_.segments, soil_, methods_[index], trace_.byIndex[index]};
+    if (!keptSegments_) keptSegments_ = std::make_shared<const std::vector<Segment>>(profile_.segments);
+    if (!keptSoil_) keptSoil_ = std::make_shared<const SoilColumn>(soil_);
+    const MethodData& method = methods_[index];
+    kept_->methods[code] = MethodRun{*results_[code], keptSegments_, keptSoil_, method.outside, method.endBearing,
+                                     std::move(trace_.byIndex[index])};
 }
 
 // The general method runs once, when some segment carries a user value; its table is

@@ -71,6 +71,9 @@ private:
     LoadTransferResults loadTransfer_;
     RunResults* kept_ = nullptr;  // where the run keeps its results data, when asked
     RunTrace trace_;               // what the methods' rules record for it
+    // The segment profile and soil column of the pass, as the methods kept read them.
+    std::shared_ptr<const std::vector<Segment>> keptSegments_;
+    std::shared_ptr<const SoilColumn> keptSoil_;
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory; with

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,12 +26,14 @@ constexpr int kStatusStopped = 1;      // stopped by a check; the report says wh
 constexpr int kStatusInputError = 2;   // input the engine could not use
 
 // One method as it stood when its capacities were taken: the segment profile and soil
-// column it read, its per-segment pairs and plug states, and what its rules recorded.
+// column it read (shared by the methods of one computation pass), its per-segment
+// pairs, and what its rules recorded.
 struct MethodRun {
     CapacityResult capacity;         // every penetration step, end bearing LRFD-factored
-    std::vector<Segment> segments;
-    SoilColumn soil;
-    MethodData data;
+    std::shared_ptr<const std::vector<Segment>> segments;
+    std::shared_ptr<const SoilColumn> soil;
+    std::vector<Pair> outside;       // unit side friction on the outside, per segment
+    std::vector<Pair> endBearing;    // unit end bearing, per segment
     MethodTrace trace;
 };
 
