@@ -38,6 +38,8 @@ ProjectFiles filesFor(const std::string& given, const std::string& path, const O
     if (!outputs.plotsFolder.empty()) {
         const fs::path folder = fs::absolute(outputs.plotsFolder).lexically_normal();
         f.plots = (batch ? folder / fs::path(f.project).stem() : folder).string();
+        f.plotWidth = outputs.plotWidth;
+        f.plotHeight = outputs.plotHeight;
     }
     return f;
 }

@@ -14,12 +14,14 @@ struct ProjectFiles {
     std::string project, cpt;
     std::string report, plot;
     std::string json, csv, plots;
+    int plotWidth = 0, plotHeight = 0;  // pixels of each picture
 };
 
 struct OutputChoice {
     bool json = false;
     bool csv = false;
     std::string plotsFolder;  // --plots DIR: pictures into DIR/<project name>/ in a batch, DIR alone for one project
+    int plotWidth = 1000, plotHeight = 750;  // --plot-size WIDTHxHEIGHT
     std::string outputFolder; // -o DIR: every output there instead of beside its project
 };
 

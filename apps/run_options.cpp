@@ -26,6 +26,18 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             o.outputs.csv = true;
         } else if (a == "--plots") {
             o.outputs.plotsFolder = value("a folder");
+        } else if (a == "--plot-size") {
+            const std::string size = value("WIDTHxHEIGHT");
+            const size_t x = size.find('x');
+            int width = 0, height = 0;
+            const char* end = size.data() + size.size();
+            const bool read = x != std::string::npos &&
+                              std::from_chars(size.data(), size.data() + x, width).ptr == size.data() + x &&
+                              std::from_chars(size.data() + x + 1, end, height).ptr == end;
+            if (!read || width < 100 || height < 100 || width > 10000 || height > 10000)
+                throw UsageError("--plot-size needs WIDTHxHEIGHT in pixels, each 100 to 10000, not \"" + size + "\"");
+            o.outputs.plotWidth = width;
+            o.outputs.plotHeight = height;
         } else if (a == "-o" || a == "--output-dir") {
             o.outputs.outputFolder = value("a folder");
         } else if (a == "--summary") {

@@ -20,7 +20,7 @@
 #include "resave_project.h"
 #include "run_options.h"
 #include "run_summary.h"
-#include "result_plots.h"
+#include "plots_module.h"
 #include "run_usage.h"
 
 namespace {
@@ -128,9 +128,7 @@ int main(int argc, char** argv) {
             if (!fs::is_directory(options.outputs.outputFolder, ec))
                 throw std::runtime_error("cannot make the output folder \"" + options.outputs.outputFolder + "\"");
         }
-        const PlotWriter plots = options.outputs.plotsFolder.empty() ? nullptr : plotWriter();
-        if (!options.outputs.plotsFolder.empty() && !plots)
-            throw std::runtime_error("--plots is not available in this build");
+        const PlotWriter plots = options.outputs.plotsFolder.empty() ? nullptr : &writePlots;
         return list.batch ? runMany(list.projects, options, plots) : runOne(list.projects.front(), options, plots);
     } catch (const std::exception& e) {
         std::cerr << "vantu-run: " << e.what() << "\n";

@@ -87,7 +87,8 @@ std::string saveSvg(QSaveFile& file, const PictureRequest& r, const PicturePaint
     return commit(file);
 }
 
-std::string savePdf(QSaveFile& file, const PictureRequest& r, const PicturePainter& paint) {
+// One page per painter, each of the picture's size.
+std::string savePdf(QSaveFile& file, const PictureRequest& r, const std::vector<PicturePainter>& pages) {
     QPdfWriter pdf(&file);
     pdf.setTitle(r.title);
     pdf.setCreator(QStringLiteral("VANTU"));
@@ -98,9 +99,26 @@ std::string savePdf(QSaveFile& file, const PictureRequest& r, const PicturePaint
     {
         QPainter painter;
         if (!painter.begin(&pdf)) return "The picture could not be written to " + file.fileName().toStdString();
-        paint(painter, r.pixels);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !pdf.newPage()) return "The picture could not be written to " + file.fileName().toStdString();
+            painter.save();
+            pages[i](painter, r.pixels);
+            painter.restore();
+        }
     }
     return commit(file);
+}
+
+// The checks of every picture file, and the file opened for writing; an error text when
+// the picture cannot be written.
+std::string openPictureFile(QSaveFile& file, const QString& path, const PictureRequest& request) {
+    if (request.pixels.width() <= 0 || request.pixels.height() <= 0 || !(request.dotsPerInch > 0))
+        return "A picture needs a positive size and resolution.";
+    if (request.pixels.width() > kMaxPictureSide || request.pixels.height() > kMaxPictureSide)
+        return kNotEnoughMemoryMessage;
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString() + ": " + path.toStdString();
+    return {};
 }
 
 }  // namespace
@@ -126,20 +144,22 @@ std::string savePicture(const QString& path, const PictureRequest& request, cons
     const PictureFormat format = pictureFormatOf(path);
     if (format == PictureFormat::Unknown)
         return "Pictures are saved as .png, .bmp, .svg or .pdf files, not as " + path.toStdString();
-    if (request.pixels.width() <= 0 || request.pixels.height() <= 0 || !(request.dotsPerInch > 0))
-        return "A picture needs a positive size and resolution.";
-    if (request.pixels.width() > kMaxPictureSide || request.pixels.height() > kMaxPictureSide)
-        return kNotEnoughMemoryMessage;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString() + ": " + path.toStdString();
+    QSaveFile file;
+    if (std::string error = openPictureFile(file, path, request); !error.empty()) return error;
     switch (format) {
         case PictureFormat::Png: return saveRaster(file, request, paint, "PNG");
         case PictureFormat::Bmp: return saveRaster(file, request, paint, "BMP");
         case PictureFormat::Svg: return saveSvg(file, request, paint);
-        case PictureFormat::Pdf: return savePdf(file, request, paint);
+        case PictureFormat::Pdf: return savePdf(file, request, {paint});
         case PictureFormat::Unknown: break;
     }
     return {};
+}
+
+std::string savePdfPages(const QString& path, const PictureRequest& request, const std::vector<PicturePainter>& pages) {
+    QSaveFile file;
+    if (std::string error = openPictureFile(file, path, request); !error.empty()) return error;
+    return savePdf(file, request, pages);
 }
 
 }  // namespace vantu

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vantu {
 
@@ -44,5 +45,8 @@ using PicturePainter = std::function<void(QPainter&, QSize)>;
 // Returns an empty text on success, else what went wrong (kNotEnoughMemoryMessage when
 // the canvas cannot be allocated; an unknown extension; the file system's error).
 std::string savePicture(const QString& path, const PictureRequest& request, const PicturePainter& paint);
+
+// Several pictures of the same size as the pages of one PDF file, in order.
+std::string savePdfPages(const QString& path, const PictureRequest& request, const std::vector<PicturePainter>& pages);
 
 }  // namespace vantu

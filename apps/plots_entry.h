@@ -1,0 +1,19 @@
+// vantu-run --plots: the result graphs of a run drawn offscreen into picture files with
+// the graphs' one painting routine (the desktop program's graph windows use it too).
+// The drawing lives in a module of its own, vantu_run_plots.so beside vantu-run, loaded
+// only when --plots is given: it needs Qt (QtGui and QtSvg, no widgets, no display),
+// whose loading would otherwise slow every run several times over.
+#pragma once
+
+#include <cstddef>
+
+// The module's entry point. Draws into `folder`: each graph that the Graphics menu
+// offers for the run (no tip resistance and no Q-w curve under tension; the extra t-z
+// curves when the project asks for them) and the soil-pile profile, as NN_name.svg and
+// NN_name.png of width x height pixels at 96 pixels per inch, and all of them, one per
+// page, in PROJECT.pdf. The project and its plot data file are read back as the desktop
+// program reads them (`offshore` 1: as the offshore edition), so the pictures show what
+// its Graphics menu would. Returns 1 when every picture was written, else 0 with the
+// reason in `error` (cut to errorSize - 1 characters).
+extern "C" int vantu_write_plots(const char* project, const char* plot, const char* folder, int width, int height,
+                                 int offshore, char* error, std::size_t errorSize);

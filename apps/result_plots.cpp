@@ -1,0 +1,147 @@
+#include "plots_entry.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QGuiApplication>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <algorithm>
+
+#include "components/messages.h"
+#include "graphs/graph_fonts.h"
+#include "graphs/graph_picture.h"
+#include "graphs/profile_painter.h"
+#include "project/project_file_reader.h"
+#include "project/result_graphs.h"
+#include "project/result_loader.h"
+#include "project/soil_layers.h"
+
+namespace vantu {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDotsPerInch = 96;
+
+// Qt's painting needs an application object for the length of the drawing; without a
+// display it paints offscreen (the pictures never need one, so the offscreen platform
+// is taken unless one is asked for). Qt's own notes (a missing runtime folder and the
+// like) are no business of the user's: only its critical messages pass.
+class OffscreenPainting {
+public:
+    OffscreenPainting() {
+        previousHandler_ = qInstallMessageHandler(criticalOnly);
+        if (QGuiApplication::instance()) return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    ~OffscreenPainting() {
+        application_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+    OffscreenPainting(const OffscreenPainting&) = delete;
+    OffscreenPainting& operator=(const OffscreenPainting&) = delete;
+
+private:
+    static void criticalOnly(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    QtMessageHandler previousHandler_ = nullptr;
+    int argc_ = 1;
+    char name_[10] = "vantu-run";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+struct Picture {
+    std::string name;   // file name without extension
+    QString title;      // of the SVG and PDF files
+    PicturePainter paint;
+};
+
+Picture graphPicture(const char* name, const TGraphPlot& graph) {
+    GraphPaintOptions options = defaultPaintOptions(graph, PlotTarget::Picture, kDotsPerInch);
+    options.legendBox = true;  // as a saved picture has it
+    return {name, QString::fromStdString(graph.Caption),
+            [&graph, options](QPainter& painter, QSize size) { paintGraph(painter, size, graph, options); }};
+}
+
+// The drawing itself; an empty text when every picture was written.
+std::string drawPlots(const std::string& projectPath, const std::string& plotPath, const std::string& folder,
+                      QSize pixels, int offshore) {
+    const OffscreenPainting painting;
+    RecordedMessages said;
+    TableRegistry tables;
+    const std::unique_ptr<TProgramData> project = CreateFromFile(projectPath, true, said, tables, offshore);
+    ResultGraphs graphs;
+    if (!project || !LoadResults(plotPath, false, *project, graphs, said)) {
+        std::string why;
+        for (const std::string& m : said.shown) why += m + " ";
+        return why + "(the graphs of " + projectPath + " could not be read back)";
+    }
+
+    // The Graphics menu's graphs, in its order, and the profile view.
+    const bool tension = project->LoadType == 1;
+    std::vector<Picture> pictures = {graphPicture("01_unit_skin_friction", graphs.pltUSkin),
+                                     graphPicture("02_skin_friction", graphs.pltSkin)};
+    if (!tension) pictures.push_back(graphPicture("03_tip_resistance", graphs.pltTip));
+    pictures.push_back(graphPicture("04_total_capacity", graphs.pltTotal));
+    pictures.push_back(graphPicture("05_load_distribution", graphs.pltLoad));
+    pictures.push_back(graphPicture("06_combined", graphs.pltCombine));
+    pictures.push_back(graphPicture("07_load_settlement", graphs.pltAxial));
+    pictures.push_back(graphPicture("08_tz_curves", graphs.pltTZcurves));
+    if (project->PrintExtraTz == 1) pictures.push_back(graphPicture("09_extra_tz_curves", graphs.PltExtraTZ));
+    if (!tension) pictures.push_back(graphPicture("10_qw_curve", graphs.PltQw));
+    const ProfileInput profile = profileInput(*project);
+    pictures.push_back({"11_soil_pile_profile", QStringLiteral("Soil-Pile Profile"), [&profile](QPainter& painter, QSize size) {
+                            ProfileLook look;
+                            look.font = graphFontOfPoints(kGraphTextPoints, kDotsPerInch);
+                            look.dpi = kDotsPerInch;
+                            paintProfileView(painter, size, profile, buildSoilPileProfile(profile), look);
+                        }});
+
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    PictureRequest request;
+    request.pixels = pixels;
+    request.dotsPerInch = kDotsPerInch;
+    std::string error;
+    std::vector<PicturePainter> pages;
+    for (const Picture& p : pictures) {
+        request.title = p.title;
+        for (const char* extension : {".svg", ".png"}) {
+            const fs::path path = fs::path(folder) / (p.name + extension);
+            if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
+        }
+        pages.push_back(p.paint);
+    }
+    request.title = QString::fromStdString(project->Title);
+    const fs::path pdf = fs::path(folder) / (fs::path(projectPath).stem().string() + ".pdf");
+    if (error.empty()) error = savePdfPages(QString::fromStdString(pdf.string()), request, pages);
+    return error;
+}
+
+}  // namespace
+}  // namespace vantu
+
+extern "C" __attribute__((visibility("default"))) int vantu_write_plots(const char* project, const char* plot,
+                                                                      const char* folder, int width, int height,
+                                                                      int offshore, char* error, std::size_t errorSize) {
+    std::string why;
+    try {
+        why = vantu::drawPlots(project, plot, folder, QSize(width, height), offshore);
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "unexpected failure";
+    }
+    if (error && errorSize > 0) {
+        const std::size_t n = std::min(why.size(), errorSize - 1);
+        std::memcpy(error, why.data(), n);
+        error[n] = '\0';
+    }
+    return why.empty() ? 1 : 0;
+}

@@ -1,7 +1,0 @@
-#include "result_plots.h"
-
-namespace vantu::app {
-
-PlotWriter plotWriter() { return nullptr; }
-
-}  // namespace vantu::app
