@@ -21,21 +21,6 @@ void copyExample(const std::string& name, const TempDir& dir, const std::string&
 
 std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
-// A CSV file as rows of fields split at every comma (no field here holds one).
-std::vector<std::vector<std::string>> csvRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line : lines(text)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-            fields.push_back(line.substr(start, comma - start));
-        fields.push_back(line.substr(start));
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
 // Every file below `folder`, by its path relative to it, with its bytes.
 std::map<std::string, std::string> filesBelow(const std::string& folder) {
     std::map<std::string, std::string> files;

@@ -1,5 +1,6 @@
 // Reading the report as a user reads it: the blank-separated words of its lines, the
-// capacity table of a method, and a printed number with the half unit of its last digit.
+// capacity table of a method, and a printed number with the half unit of its last digit;
+// and CSV files by a plain split.
 #pragma once
 
 #include <cmath>
@@ -49,6 +50,22 @@ inline Printed printed(const std::string& field) {
 inline bool asPrinted(double value, const std::string& field) {
     const Printed p = printed(field);
     return std::abs(value - p.value) <= p.halfUnit * (1 + 1e-9);
+}
+
+// A CSV text as rows of fields, split at every comma (the fields read this way hold
+// none), line ends CR LF or LF.
+inline std::vector<std::vector<std::string>> csvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line : lines(text)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    return rows;
 }
 
 // The framed title of each method's capacity table, by method code.

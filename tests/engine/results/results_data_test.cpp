@@ -67,26 +67,11 @@ Written runAndWrite(const TempDir& dir, const std::string& name) {
     return w;
 }
 
-// A CSV file as rows of fields (no field of these tables holds a comma or a quote).
-std::vector<std::vector<std::string>> readCsv(const std::string& path) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line : lines(readFile(path))) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-            fields.push_back(line.substr(start, comma - start));
-        fields.push_back(line.substr(start));
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
 // The CSV file of a table holds the JSON table: the same columns, every value the
 // same double (read with strtod), an empty field where JSON has null.
 void expectCsvHoldsTable(const std::string& path, const Json& table) {
     SCOPED_TRACE(path);
-    const std::vector<std::vector<std::string>> csv = readCsv(path);
+    const std::vector<std::vector<std::string>> csv = csvRows(readFile(path));
     ASSERT_EQ(csv.size(), table["rows"].size() + 1);
     ASSERT_EQ(csv[0].size(), table["columns"].size());
     for (size_t c = 0; c < csv[0].size(); ++c) EXPECT_EQ(csv[0][c], table["columns"][c]);
