@@ -14,6 +14,7 @@
 
 #include "results/results_files.h"
 #include "support/engine_run.h"
+#include "support/minimal_project.h"
 #include "support/report_tables.h"
 
 namespace vantu {
@@ -323,6 +324,21 @@ TEST(ResultsDataByHand, ApiSandAndClaySegmentsOfTheEnglishExample) {
     EXPECT_NEAR(value(corps, 5, "limited_stress_bottom_ksf").get<double>(), 0.288, 1e-12);
     EXPECT_NEAR(value(corps, 20, "critical_depth_ft").get<double>(), 20, 1e-12);
     EXPECT_NEAR(value(corps, 20, "limited_stress_bottom_ksf").get<double>(), 1.127, 1e-12);
+}
+
+// Texts of the project go into the results data whatever they hold: a title with a
+// quote, a comma and a byte that is no UTF-8 (a file of the older generation) stays
+// readable JSON (the byte replaced) and one CSV field (quoted).
+TEST(ResultsData, ProjectTextsAreWrittenSafely) {
+    TempDir dir;
+    MinimalProject project;
+    project.lines[MinimalProject::kTitle] = "Pile \"A\", caf\xe9";
+    writeProject(dir, "p", project.text());
+    const Written w = runAndWrite(dir, "p");
+    ASSERT_EQ(w.status, kStatusRan);
+    EXPECT_EQ(w.json["project"]["title"], "Pile \"A\", caf\xef\xbf\xbd");
+    const std::string csv = readFile(w.csvFolder + "/project.csv");
+    EXPECT_NE(csv.find("\r\ntitle,\"Pile \"\"A\"\", caf\xe9\"\r\n"), std::string::npos) << csv;
 }
 
 // A run that stopped at a check keeps its project and says why; a run whose input was
