@@ -127,6 +127,24 @@ TEST(VantuRunBatch, OneProjectWithItsResultsDataAndAFolderOfProjects) {
     EXPECT_NE(folder.out.find("second.vt6d"), std::string::npos);
 }
 
+// --help and the manual page both describe every option, the exit statuses and
+// SOURCE_DATE_EPOCH.
+TEST(VantuRunBatch, HelpAndManualPageDescribeEveryOption) {
+    const Result help = vantuRun("--help");
+    ASSERT_EQ(help.status, 0);
+    const std::string manual = readFile(VANTU_MANUAL_PAGE);
+    for (const char* item : {"--json", "--csv", "--plots", "--plot-size", "--output-dir", "--jobs", "--summary", "--resave",
+                             "--offshore", "--help", "SOURCE_DATE_EPOCH"}) {
+        EXPECT_NE(help.out.find(item), std::string::npos) << item;
+        // the manual page writes each hyphen as \-
+        std::string escaped;
+        for (char c : std::string(item)) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(escaped), std::string::npos) << item;
+    }
+    EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos);
+    EXPECT_NE(manual.find(".SH EXIT STATUS"), std::string::npos);
+}
+
 TEST(VantuRunBatch, RefusedCommandLines) {
     TempDir dir;
     copyExample("pipe_pile_english", dir, "pile");
