@@ -35,7 +35,7 @@ public:
     // data: the methods' per-segment values are recorded while they are computed.
     int execute(RunResults& results);
 
-    // Results of the run, for the tests.
+    // Results of the run (the tests and the summary of vantu-run read them).
     const ProjectInput& project() const { return project_; }
     const SegmentProfile& profile() const { return profile_; }
     const PenetrationList& penetrations() const { return penetrations_; }
