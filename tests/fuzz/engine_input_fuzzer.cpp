@@ -2,8 +2,8 @@
 // file and a CPT file, split at the first "\n#CPT#\n" (without one, or with nothing after
 // it, the CPT file holds no points). The run must end in one of its statuses (ran, stopped
 // by a check, input error) with no other exception, and the plot file of a run that went
-// through must keep within the counts that the front end's result loader accepts; vantu-run's
-// summary reads it back or refuses it with an InputError.
+// through must keep within the counts that the front end's result loader accepts; the
+// results data (JSON and CSV) and vantu-run's summary are made from what the run kept.
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -13,7 +13,7 @@
 
 #include "fuzz_support.h"
 #include "input/capacity_limits.h"
-#include "input/input_error.h"
+#include "results/results_files.h"
 #include "run_summary.h"
 #include "run/run_driver.h"
 
@@ -69,15 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream answers;
     std::ostringstream console;
     RunDriver run(files, Console{answers, console}, std::tm{});
-    const int status = run.execute();  // any exception it lets out is a finding
+    RunResults kept;
+    const int status = run.execute(kept);  // any exception it lets out is a finding
     if (status != kStatusRan && status != kStatusStopped && status != kStatusInputError)
         fuzz::finding("run status " + std::to_string(status));
-    if (status == kStatusRan) {
-        checkPlotCounts(test::readFile(files.plot));
-        try {
-            app::capacitySummary(files.input, files.plot);
-        } catch (const InputError&) {
-        }
+    if (status == kStatusRan) checkPlotCounts(test::readFile(files.plot));
+    app::capacitySummary(app::summarise("p.vt6d", kept));
+    if (kept.projectRead) {
+        const results::ResultsDocument document = results::resultsDocument(kept);
+        std::ostringstream data;
+        results::writeJson(document, data);
+        for (const results::CsvFile& file : results::csvFiles(document)) results::writeCsv(document, file, data);
     }
     return 0;
 }
