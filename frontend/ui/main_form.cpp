@@ -17,6 +17,7 @@
 #include "project/project_file_writer.h"
 #include "project/result_loader.h"
 #include "ui/graph_windows.h"
+#include "ui/help_window.h"
 #include "ui/manuals.h"
 #include "ui/program_settings.h"
 #include "ui/toolbar_icons.h"
@@ -136,10 +137,9 @@ void TMainForm::connectCommands() {
     connect(a.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
     connect(a.arrangeIcons, &QAction::triggered, children_, &TChildWindows::arrangeIcons);
 
-    connect(a.contents, &QAction::triggered, this, [this] { showManual(kUsersManualFile, "User's Manual"); });
-    connect(a.usersManual, &QAction::triggered, this, [this] { showManual(kUsersManualFile, "User's Manual"); });
-    connect(a.technicalManual, &QAction::triggered, this,
-            [this] { showManual(kTechnicalManualFile, "Technical Manual"); });
+    connect(a.contents, &QAction::triggered, this, [this] { showManual(kHelpContentsFile); });
+    connect(a.usersManual, &QAction::triggered, this, [this] { showManual(kUsersManualFile); });
+    connect(a.technicalManual, &QAction::triggered, this, [this] { showManual(kTechnicalManualFile); });
     connect(a.about, &QAction::triggered, this, &TMainForm::showAbout);
 }
 
@@ -397,6 +397,7 @@ bool TMainForm::saveForRun() {
 }
 
 void TMainForm::runAnalysis() {
+    lastRunStatus_ = 2;
     if (!children_->commitActive()) return;
     AnalysisRunner runner(*project_, graphs_, widgetMessages(), local(programFolder_));
     runner.save = [this] { return saveForRun(); };
@@ -411,7 +412,10 @@ void TMainForm::runAnalysis() {
         updateCommands();
         children_->closeAll();
     };
-    if (runner.Run()) resultsData_ = runner.resultsData();
+    const bool ran = runner.Run();
+    if (ran) resultsData_ = runner.resultsData();
+    const int status = runner.engineStatus();
+    lastRunStatus_ = !ran ? 2 : status == 0 && resultsLoaded_ ? 0 : status == 1 ? 1 : 2;
     updateCaption();
     updateCommands();
 }
@@ -476,13 +480,18 @@ void TMainForm::editFile(const QString& path) {
     if (!editor_.open(editorPath_, path)) widgetMessages().information(kEditorErrorMessage);
 }
 
-void TMainForm::showManual(const QString& fileName, const QString& title) {
+void TMainForm::showManual(const QString& fileName) {
     const QString path = findManual(fileName, programFolder_);
     if (path.isEmpty()) {
         widgetMessages().information(local(missingManualMessage(fileName, programFolder_)));
         return;
     }
-    children_->show(QStringLiteral("manual ") + fileName, [&] { return createManualWindow(path, title); });
+    // One help window for all the manuals: each Help item turns it to its page.
+    QMdiSubWindow* window = children_->show(QStringLiteral("help"), [&] {
+        const QString contents = findManual(kHelpContentsFile, programFolder_);
+        return new THelpWindow(contents.isEmpty() ? path : contents);
+    });
+    if (auto* help = qobject_cast<THelpWindow*>(window->widget())) help->showPage(QUrl::fromLocalFile(path));
 }
 
 void TMainForm::showAbout() {

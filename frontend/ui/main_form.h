@@ -54,13 +54,17 @@ public:
     void showGraphWindow(TGraphPlot& graph);
     void openSoilProfile();
     void editFile(const QString& path);
-    void showManual(const QString& fileName, const QString& title);
+    void showManual(const QString& fileName);
     void showAbout();
 
     TProgramData& project() { return *project_; }
     ResultGraphs& graphs() { return graphs_; }
     bool resultsLoaded() const { return resultsLoaded_; }
     const ResultsData& resultsData() const { return resultsData_; }
+    // The outcome of the last Run Analysis as a process exit status: 0 the analysis ran
+    // and its results are loaded, 1 the engine stopped it at a check, 2 no run or no
+    // results (not saved, the library missing, unreadable input).
+    int lastRunStatus() const { return lastRunStatus_; }
     bool offshoreEdition() const { return offshore_; }
     const TRecentFiles& recentFiles() const { return recentFiles_; }
     const QString& editorPath() const { return editorPath_; }
@@ -110,6 +114,7 @@ private:
     ResultGraphs graphs_;
     bool resultsLoaded_ = false;
     ResultsData resultsData_;  // of the last run made in this window
+    int lastRunStatus_ = 2;
     int shownSettlementMethod_ = 0;
     QString editorPath_;
     TRecentFiles recentFiles_;

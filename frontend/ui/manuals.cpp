@@ -2,14 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextBrowser>
-#include <QUrl>
 
 namespace vantu {
 
 QStringList manualFolders(const QString& programFolder) {
     const QDir program(programFolder);
-    return {QDir::cleanPath(program.filePath("docs")), QDir::cleanPath(program.filePath("../share/doc/vantu")),
+    return {QDir::cleanPath(program.filePath("docs")), QDir::cleanPath(program.filePath("../../share/doc/vantu")),
             QDir::cleanPath(program.filePath("../../docs"))};
 }
 
@@ -24,16 +22,6 @@ QString findManual(const QString& fileName, const QString& programFolder) {
 QString missingManualMessage(const QString& fileName, const QString& programFolder) {
     return QStringLiteral("The manual %1 was not found. The program looks for it in:\n%2")
         .arg(fileName, manualFolders(programFolder).join('\n'));
-}
-
-QWidget* createManualWindow(const QString& path, const QString& title, QWidget* parent) {
-    auto* browser = new QTextBrowser(parent);
-    // Links between the manuals open in the same window, web links in the desktop's browser.
-    browser->setOpenExternalLinks(true);
-    browser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), QTextDocument::MarkdownResource);
-    browser->setWindowTitle(title);
-    browser->resize(640, 480);
-    return browser;
 }
 
 }  // namespace vantu

@@ -154,10 +154,17 @@ TEST_F(MainFormTest, HelpItemsSayWhenAManualIsMissing) {
     writeFile(engineFolder().toStdString() + "/docs/users-manual.md", "# User's Manual\n\nHow to start.\n");
     messages.shown.clear();
     w->actions().usersManual->trigger();
-    w->actions().contents->trigger();
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(w->children().windows().size(), 1);
     EXPECT_EQ(w->children().windows()[0]->windowTitle(), "User's Manual");
+    // The contents page is a file of its own; one help window serves every page.
+    w->actions().contents->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("contents.md was not found"), std::string::npos);
+    writeFile(engineFolder().toStdString() + "/docs/contents.md", "# Help\n\n[Manual](users-manual.md)\n");
+    w->actions().contents->trigger();
+    ASSERT_EQ(w->children().windows().size(), 1);
+    EXPECT_EQ(w->children().windows()[0]->windowTitle(), "Help");
     std::filesystem::remove_all(engineFolder().toStdString() + "/docs");
 }
 
