@@ -43,7 +43,6 @@ THelpWindow::THelpWindow(const QString& contents, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(browser_);
-    resize(760, 560);
     showPage(contents_);
 }
 

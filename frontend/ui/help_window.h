@@ -20,6 +20,8 @@ public:
     void showPage(const QUrl& page);
     QUrl page() const { return browser_->source(); }
     QTextBrowser* browser() const { return browser_; }
+    // Room for the manuals' tables (the main window fits child windows into its area).
+    QSize sizeHint() const override { return {860, 680}; }
 
 private:
     void updateTitle();

@@ -1,7 +1,7 @@
 // Takes pictures of the desktop program's windows, offscreen: the main window with the
 // bundled example, its results and the soil layers and computation method dialogs open
 // (the README's picture), the toolbar enlarged, each menu, a result window and a table
-// window.
+// window, and the help window.
 //
 // Usage: window_screenshots OUTDIR EXAMPLE.vt6d [--offshore] [--si]
 // The example is copied into a temporary folder with its .cpt and analysed there; the
@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "ui/main_form.h"
+#include "ui/manuals.h"
 #include "ui/program_settings.h"
 #include "widgets/message_boxes.h"
 
@@ -92,6 +93,12 @@ int main(int argc, char** argv) {
     window.openTable(window.project().D);
     QApplication::processEvents();
     save(&window, out.filePath("child-windows.png"));
+    window.children().destroyAll();
+
+    // The help window on the user's manual.
+    window.showManual(vantu::kUsersManualFile);
+    QApplication::processEvents();
+    save(&window, out.filePath("help-window.png"));
     window.children().destroyAll();
     return 0;
 }
