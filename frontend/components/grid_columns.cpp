@@ -170,7 +170,10 @@ void TFloatColumn::insertRows(TGridTable& table, int first, int count) {
 std::string TFloatColumn::headerLine(int index, int units) const {
     const std::string& line = headerLines.at(static_cast<size_t>(index));
     if (index + 1 != headerLineCount()) return line;
-    return line + " (" + units::caption(unitCode, units, units::CaptionStyle::TableHeader) + ")  ";
+    // A column without a unit (a factor, a ratio) shows no empty "()".
+    const std::string caption = units::caption(unitCode, units, units::CaptionStyle::TableHeader);
+    if (caption.empty()) return line + "  ";
+    return line + " (" + caption + ")  ";
 }
 
 long double TFloatColumn::valueAsReal(int row) const { return value(row); }

@@ -131,6 +131,10 @@ TEST(GridTable, HeaderLinesCarryTheUnitCaption) {
     EXPECT_EQ(friction.headerLine(1, 2), " (kN/m^2)  ");
     EXPECT_EQ(friction.headerLine(1, 3), " (F/L^2)  ");
     EXPECT_EQ(t.layers.column(2).headerLine(1, 1), "of each Layer (ft)  ");
+    // a factor has no unit, and no empty parentheses
+    const auto factor = floatColumn({"Reduction Factor", "on Side Friction"}, "", 1.0L);
+    EXPECT_EQ(factor->headerLine(1, 1), "on Side Friction  ");
+    EXPECT_EQ(factor->headerLine(1, 2), "on Side Friction  ");
 }
 
 TEST(GridTable, RowsInGroups) {
