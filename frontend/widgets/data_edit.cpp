@@ -24,6 +24,7 @@ void TDataEdit::setNumber(long double value) {
     shownText_ = text();
     shownValue_ = std::clamp(value, field_.minVal(), field_.maxVal());
     refused_ = false;
+    setCursorPosition(0);  // a long number shows its leading digits
 }
 
 void TDataEdit::setNumber(long double value, int significantDigits) {
@@ -31,6 +32,7 @@ void TDataEdit::setNumber(long double value, int significantDigits) {
     setText(QString::fromStdString(formatGeneral(shownValue_, significantDigits)));
     field_.setText(text().toStdString());
     shownText_ = text();
+    setCursorPosition(0);
 }
 
 long double TDataEdit::value() const { return edited() ? number() : shownValue_; }
