@@ -20,6 +20,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (a == "-h" || a == "--help") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--json") {
             o.outputs.json = true;
         } else if (a == "--csv") {
@@ -53,7 +55,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + a + "\"");
         }
     }
-    if (!o.help && o.projects.empty()) throw UsageError("no project given");
+    if (!o.help && !o.version && o.projects.empty()) throw UsageError("no project given");
     return o;
 }
 

@@ -11,6 +11,7 @@ namespace vantu::app {
 
 struct RunOptions {
     bool help = false;
+    bool version = false;
     std::vector<std::string> projects;  // files and folders, as given
     OutputChoice outputs;
     int jobs = 0;                       // 0: one per processor

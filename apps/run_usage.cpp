@@ -38,6 +38,7 @@ void printHelp(std::ostream& out) {
            "                     processor)\n"
            "  --summary FILE     also write the summary as CSV to FILE\n"
            "  -h, --help         show this text\n"
+           "  --version          print the version and end\n"
            "\n"
            "Exit status: 0 every analysis ran; 1 the engine stopped an analysis at a check\n"
            "(the report says why); 2 unusable arguments, input the engine could not read,\n"

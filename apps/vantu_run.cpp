@@ -120,6 +120,10 @@ int main(int argc, char** argv) {
         printHelp(std::cout);
         return 0;
     }
+    if (options.version) {
+        std::cout << "vantu-run " VANTU_VERSION "\n";
+        return 0;
+    }
     try {
         const ProjectList list = projectList(options.projects, options.outputs);
         if (!options.outputs.outputFolder.empty()) {

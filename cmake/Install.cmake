@@ -12,7 +12,7 @@
 #                                format, the pictures they show, and the example projects
 set(VANTU_PROGRAM_DIR lib/vantu)
 
-install(TARGETS vantu6 vantu-run VANTU2014_DLL
+install(TARGETS vantu6 vantu-run VANTU2014_DLL vantu_run_plots
         RUNTIME DESTINATION ${VANTU_PROGRAM_DIR}
         LIBRARY DESTINATION ${VANTU_PROGRAM_DIR})
 

@@ -14,7 +14,7 @@ deb=$(ls "$work"/package/*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print $6, $7, $8}' | sed 's|^\./||' >"$work/contents"
-for f in usr/bin/vantu6 usr/bin/vantu-run usr/lib/vantu/VANTU2014_DLL.so usr/share/applications/vantu6.desktop \
+for f in usr/bin/vantu6 usr/bin/vantu-run usr/lib/vantu/VANTU2014_DLL.so usr/lib/vantu/vantu_run_plots.so usr/share/applications/vantu6.desktop \
          usr/share/mime/packages/vantu6.xml usr/share/man/man1/vantu-run.1 usr/share/doc/vantu/users-manual.md; do
   grep -q "^$f" "$work/contents" || { echo "the package lacks $f"; exit 1; }
 done

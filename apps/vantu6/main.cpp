@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argument == "--version") {
-            std::cout << "vantu6 2014.6.4 (" << (VANTU_OFFSHORE_DEFAULT ? "offshore" : "standard")
+            std::cout << "vantu6 " VANTU_VERSION " (" << (VANTU_OFFSHORE_DEFAULT ? "offshore" : "standard")
                       << " edition by default)\n";
             return 0;
         }

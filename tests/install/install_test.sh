@@ -16,7 +16,7 @@ expect_file() { [ -f "$prefix/$1" ] || fail "missing $1"; }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; exit 1; }
 
 # The programs and the engine library in one folder, linked from bin.
-for f in lib/vantu/vantu6 lib/vantu/vantu-run lib/vantu/VANTU2014_DLL.so; do expect_file "$f"; done
+for f in lib/vantu/vantu6 lib/vantu/vantu-run lib/vantu/VANTU2014_DLL.so lib/vantu/vantu_run_plots.so; do expect_file "$f"; done
 for program in vantu6 vantu-run; do
   [ -L "$prefix/bin/$program" ] || fail "bin/$program is not a link"
   [ "$(readlink "$prefix/bin/$program")" = "../lib/vantu/$program" ] || fail "bin/$program is not a relative link"
@@ -60,6 +60,11 @@ cp "$source/examples/pipe_pile_english.vt6d" "$source/examples/pipe_pile_english
 "$prefix/bin/vantu-run" --help >/dev/null || fail "vantu-run --help"
 "$prefix/bin/vantu-run" "$projects/pipe_pile_english.vt6d" >"$work/run.log" 2>&1 || { cat "$work/run.log"; fail "installed vantu-run"; }
 [ -s "$projects/pipe_pile_english.vt6o" ] || fail "vantu-run wrote no report"
+# The results data and the pictures (the plots module is found beside the installed program).
+"$prefix/bin/vantu-run" --json --plots "$work/plots" -o "$work/out" "$projects/pipe_pile_english.vt6d" \
+  >"$work/run2.log" 2>&1 || { cat "$work/run2.log"; fail "installed vantu-run --json --plots"; }
+[ -s "$work/out/pipe_pile_english.json" ] || fail "vantu-run --json wrote no results data"
+[ -s "$work/plots/pipe_pile_english.pdf" ] || fail "vantu-run --plots wrote no PDF"
 
 # vantu6 from the prefix: --help and --version without a display, then a run offscreen.
 rm -f "$projects"/pipe_pile_english.vt6[op]
