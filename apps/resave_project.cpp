@@ -1,10 +1,9 @@
 #include "resave_project.h"
 
-#include <algorithm>
 #include <exception>
 #include <sstream>
 
-#include "components/messages.h"
+#include "components/stream_messages.h"
 #include "project/file_names.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
@@ -14,25 +13,6 @@ namespace {
 
 constexpr int kSaved = 0;
 constexpr int kFailed = 2;
-
-// The console stands in for the message boxes; "\r" breaks a message's lines.
-class ConsoleMessages : public Messages {
-public:
-    explicit ConsoleMessages(std::ostream& out) : out_(out) {}
-    void information(const std::string& text) override { show(text); }
-    void warning(const std::string& text) override { show(text); }
-    int question(const std::string& text) override {
-        show(text);
-        return -1;  // nobody to answer: cancel
-    }
-
-private:
-    void show(std::string text) {
-        std::replace(text.begin(), text.end(), '\r', '\n');
-        out_ << "vantu-run: " << text << "\n";
-    }
-    std::ostream& out_;
-};
 
 }  // namespace
 
@@ -48,7 +28,7 @@ int resaveProject(const std::string& in, const std::string& out, bool offshore, 
     }
     // What the reading says is held back until the file's edition is known.
     std::ostringstream said;
-    ConsoleMessages messages(said);
+    StreamMessages messages(said, "vantu-run: ", StreamMessages::kCancel);
     TableRegistry tables;
     int fileEdition = -1;
     std::unique_ptr<TProgramData> project =
