@@ -1,7 +1,9 @@
 // The offshore methods end to end: NGI, ICP/MTD, Fugro 2004 and UWA run through the
-// driver on tiny projects, with unit side friction, skin friction and tip worked out
-// by hand from the cone-resistance rules and the common accumulation (trapezoid
-// friction between penetration points, zone-mean tip, plug check).
+// driver on tiny projects. Each table gives the unit side friction at every
+// penetration point, worked out by hand from the method's rule (the rule and its
+// inputs in the comment above the table), and the test builds the skin friction from
+// it by the common accumulation; the tips are built from hand values of the unit end
+// bearing (or the zone-mean qc and the method's ratio) times the area.
 //
 // Conventions of the hand values:
 // - Decimal constants are single-precision numbers widened to double (0.029 is
@@ -12,11 +14,15 @@
 //   rules in English, 100 kPa in S.I.
 // - The unit friction at a penetration point is the bottom value of the segment
 //   above it (the top value of segment 1 at the ground); h = embedded length - the
-//   segment's top depth.
+//   segment's top depth, so at point z >= 1 the rule takes h = L - (z - 1), and at the
+//   ground the same h as at point 1 with the stress 0.
+// - Skin: Q(0) = 0, Q(z) = Q(z - 1) + (f(z - 1) + f(z)) / 2 x perimeter x 1 (ft or m),
+//   perimeter = 3.14159 x OD (trapezoidSkin below).
 // - Tip rules: the unit end bearing of segment k takes segment k's own qc at both its
 //   ends (with a CPT profile: the profile at its top and bottom depths); the qc of
 //   segment k + 1 serves only the bearing on the wall of an open pile at the bottom
-//   entry of segment k.
+//   entry of segment k. The plugged tip at z is the mean of A x q over z - 1.5 D ..
+//   z + 1.5 D, q linear within each segment (zoneMeanTip below).
 // Relative tolerance 1e-9.
 #include <gtest/gtest.h>
 
@@ -38,7 +44,37 @@ constexpr int kNgiCode = 6, kIcpCode = 7, kFugroCode = 8, kUwaCode = 9;
 
 constexpr double kRelative = 1e-9;
 
+const double kPi = double(3.14159f), kPiOver4 = double(0.7853975f);
+
 double tolerance(double expected) { return kRelative * std::max(std::abs(expected), 1e-3); }
+
+// Cumulative skin friction at the penetration points 0, 1, 2, ... (increment 1) from
+// the unit friction at the same points.
+std::vector<double> trapezoidSkin(const std::vector<double>& unitFriction, double perimeter) {
+    std::vector<double> skin(unitFriction.size(), 0.0);
+    for (size_t p = 1; p < unitFriction.size(); ++p)
+        skin[p] = skin[p - 1] + (unitFriction[p - 1] + unitFriction[p]) / 2 * perimeter * 1.0;
+    return skin;
+}
+
+// The unit end bearing of one segment (1 ft or 1 m long), linear from its top down.
+struct SegmentBearing {
+    double top, qTop, qBottom;
+};
+
+// Plugged tip at depth z: A x q integrated over the part of z - 1.5 D .. z + 1.5 D
+// that the given segments cover (nothing above the ground), divided by 3 D.
+double zoneMeanTip(double area, double diameter, double z, const std::vector<SegmentBearing>& segments) {
+    const double from = z - 1.5 * diameter, to = z + 1.5 * diameter;
+    double integral = 0;
+    for (const SegmentBearing& s : segments) {
+        const double a = std::max(from, s.top), b = std::min(to, s.top + 1);
+        if (b <= a) continue;
+        auto q = [&](double depth) { return s.qTop + (s.qBottom - s.qTop) * (depth - s.top); };
+        integral += (q(a) + q(b)) / 2 * (b - a);
+    }
+    return area * integral / (3 * diameter);
+}
 
 std::string sandLayer(const std::string& top, const std::string& bottom, const std::string& unitWeight,
                       const std::string& phi, const std::string& blowCount, const std::string& qc) {
@@ -96,35 +132,44 @@ const CapacityResult& method(const EngineRun& r, int code) {
     return r.results[code] ? *r.results[code] : none;
 }
 
-// Hand values at one penetration point (the increment is 1, so the index is the depth).
-// The ultimate capacity is checked as skin + tip.
+// The hand values of one method: the unit friction at every point from the ground
+// down, and the tip and plug state at some points; the skin at those points is the
+// trapezoid sum of the unit friction, the ultimate capacity skin + tip.
 struct Point {
     size_t p;
-    double skin, tip;
+    double tip;
     int state;  // 0: not checked
 };
 
 struct Expected {
     int code;
-    std::vector<std::pair<size_t, double>> unitFriction;
+    std::vector<double> unitFriction;  // at the points 0, 1, 2, ...
     std::vector<Point> points;
 };
 
-void expectMethod(const EngineRun& r, const Expected& e) {
-    SCOPED_TRACE("method code " + std::to_string(e.code));
-    ASSERT_EQ(r.status, 0);
-    const CapacityResult& m = method(r, e.code);
-    for (const auto& [p, f] : e.unitFriction) {
+void expectUnitFriction(const CapacityResult& m, const std::vector<std::pair<size_t, double>>& unitFriction) {
+    for (const auto& [p, f] : unitFriction) {
         ASSERT_LT(p, m.unitFriction.size());
         EXPECT_NEAR(m.unitFriction[p], f, tolerance(f)) << "unit friction at point " << p;
     }
+}
+
+void expectMethod(const EngineRun& r, const Expected& e, double perimeter) {
+    SCOPED_TRACE("method code " + std::to_string(e.code));
+    ASSERT_EQ(r.status, 0);
+    const CapacityResult& m = method(r, e.code);
+    std::vector<std::pair<size_t, double>> atPoints;
+    for (size_t p = 0; p < e.unitFriction.size(); ++p) atPoints.emplace_back(p, e.unitFriction[p]);
+    expectUnitFriction(m, atPoints);
+    const std::vector<double> skin = trapezoidSkin(e.unitFriction, perimeter);
     for (const Point& x : e.points) {
         SCOPED_TRACE("penetration point " + std::to_string(x.p));
         ASSERT_LT(x.p, m.skin.size());
+        ASSERT_LT(x.p, skin.size());
         EXPECT_NEAR(m.penetration[x.p], double(x.p), 1e-12);
-        EXPECT_NEAR(m.skin[x.p], x.skin, tolerance(x.skin));
+        EXPECT_NEAR(m.skin[x.p], skin[x.p], tolerance(skin[x.p]));
         EXPECT_NEAR(m.endBearing[x.p], x.tip, tolerance(x.tip));
-        EXPECT_NEAR(m.ultimate[x.p], x.skin + x.tip, tolerance(x.skin + x.tip));
+        EXPECT_NEAR(m.ultimate[x.p], skin[x.p] + x.tip, tolerance(skin[x.p] + x.tip));
         if (x.state != 0) {
             ASSERT_LT(x.p, m.plugState.size());
             EXPECT_EQ(m.plugState[x.p], x.state);
@@ -132,107 +177,148 @@ void expectMethod(const EngineRun& r, const Expected& e) {
     }
 }
 
-// English closed pipe OD 12 in (R* = 6 in), 10 ft, sand of 62.5 pcf (sigma = 0.0625 z
-// ksf): 0-4 ft N = 1, phi 30; 4-20 ft N = 20, phi 35; no qc and no CPT profile, so
-// side friction takes qc = 2.8 x 2.0885546 x N (116.959057 ksf for N 20) and the tip
-// rules 2.8 x 2.1168 x N (118.540797 ksf).
-// - ICP: h/R* = 2 (11 - z) at point z: 8 at z = 7, below 8 (taken as 8) at 8 to 10. At
-//   z = 10: sigma'rc = 0.029 qc (0.625/pa)^0.13 8^-0.38 = 1.3156552, eta = 102.36958,
-//   G = 863.04631, dilation 2 G dr / 6 = 0.2265213 with dr = 0.02 mm in inches as the
-//   single-precision quotient 0.02f / 25.4f, f = 1.5421766 tan 30.
-//   At the ground the stress is 0 and so is the dilation term.
-// - Fugro: h/R* = 4 at z = 9 (both forms 0.08 qc (0.5625/pa)^0.05 4^-0.9 = 2.5164233);
-//   at z = 10, h/R* = 2: the form times h / 4R* = 0.5.
-// - UWA: closed, Ar = 1; h/D = 11 - z, 2 at z = 9 and taken as 2 at z = 10. At the
-//   ground sigma/pa is raised to 1e-7, so f(0) > 0.
-// - NGI: F_tip 1.6, F_load 1.3, z/L with the segment top: nothing at points 0 and 1;
-//   at N 1 the density is below the lower bound 0.200001.
-// Tip (closed, A = 0.7853975 ft2): ICP and Fugro r qc with r = 1 - 0.5 log10(12 x
-// 25.4 / 36) = 0.53637, no floor at 304.8 mm; UWA (0.15 + 0.45) qc; NGI 0.8 qc / (1 +
-// Dr^2) with Dr from the stress at each entry, averaged over the zone. At 10 ft the zone
-// 8.5-11.5 ft holds N 20 alone. At 5 ft the zone 3.5-6.5 ft holds 0.5 ft of the N 1
-// sand (the segment 3-4 ft keeps its own qc 5.9270396 ksf at its bottom entry) and
-// 2.5 ft of N 20 (118.540797 ksf): ICP and Fugro A r (0.5 x 5.9270396 + 2.5 x
-// 118.540797) / 3 = 42.012525, UWA A 0.6 (...) / 3 = 47.016334.
+// English closed pipes of OD 12 in: R* = R = 6 in, perimeter 3.14159 ft, A =
+// 0.7853975 ft2, D = 1 ft; the ICP and Fugro closed tip ratio r = 1 - 0.5 log10(12 x
+// 25.4 / 36) = 0.53637 (no floor at 304.8 mm), the UWA one 0.15 + 0.45 x 1.
+const double kEnglishPerimeter = kPi * 12 / 12, kEnglishArea = kPiOver4 * 1.0 * 1.0;
+const double kClosedRatio12 = 1 - double(0.5f) * std::log10(12 * double(25.4f) / 36);
+const double kUwaClosedRatio = double(0.15f) + double(0.45f) * 1.0;
+
+// English closed pipe OD 12 in, 10 ft, sand of 62.5 pcf (sigma'v = 0.0625 z ksf at
+// point z): 0-4 ft N = 1, phi 30; 4-20 ft N = 20, phi 35; no qc and no CPT profile, so
+// side friction takes qc = 2.8 x 2.0885546 x N (5.8479528 ksf for N 1, 116.959057 for
+// N 20) and the tip rules 2.8 x 2.1168 x N (5.9270396 and 118.540797 ksf). At point z
+// (segment top z - 1): h/R* = 2 (11 - z), h/D = 11 - z; at the ground h/R* = 20, h/D =
+// 10. pa = 2.0885546, dr = 0.02 mm in inches as the single-precision quotient 0.02f /
+// 25.4f.
+// - NGI: f = (z_top / L) pa F_Dr F_sig 1.6 x 1.3 with z_top = z - 1, L = 10, F_Dr = 2.1
+//   (Dr - 0.1)^1.7, Dr = 0.4 ln(qc / (22 sqrt(sigma'v pa))) at least 0.200001 (the N 1
+//   sand sits at the bound), F_sig = (sigma'v / pa)^0.25; nothing at points 0 and 1.
+// - ICP: f = (0.029 qc (sigma'v / pa)^0.13 (h/R*)^-0.38 + 2 G dr / R) tan(phi - 5),
+//   h/R* at least 8, G = qc / (0.0203 + 0.00125 eta - 1.216e-6 eta^2), eta = qc /
+//   sqrt(sigma'v pa); at the ground the stress and the dilation term are 0. At z = 10:
+//   sigma'rc = 1.3156552, eta = 102.36958, G = 863.04631, dilation 0.2265213, f =
+//   1.5421766 tan 30.
+// - Fugro: f = 0.08 qc (sigma'v / pa)^0.05 (h/R*)^-0.9, times h / 4R* when h/R* <= 4
+//   (z = 9: h/R* = 4, 2.5164233; z = 10: the form at h/R* = 2 times 0.5); 0 at the
+//   ground.
+// - UWA: f = (0.03 qc Ar^0.3 (h/D)^-0.5 + 4 G dr / D) tan(phi - 5), Ar = 1, h/D at
+//   least 2, G = 185 qc / qc1N^0.75, qc1N = (qc / pa) / sqrt(sigma'v / pa) with
+//   sigma'v / pa at least 1e-7 (so f(0) > 0).
+// Tips (zone z -+ 1.5 ft): at 10 ft the zone 8.5-11.5 ft holds N 20 alone; at 5 ft the
+// zone 3.5-6.5 ft holds 0.5 ft of the N 1 sand (the segment 3-4 ft keeps its own qc at
+// its bottom entry) and 2.5 ft of N 20: ICP and Fugro A r (0.5 x 5.9270396 + 2.5 x
+// 118.540797) / 3, UWA the same with 0.6. NGI q = 0.8 qc / (1 + Dr^2), Dr = 0.4 ln(qc /
+// (22 sqrt(sigma'v pa))) with pa = 2.1168 and the stress at each segment end, averaged
+// over the zone.
 TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
     Project project;
     project.layers = {sandLayer("0.0", "4", "62.5", "30", "1", "0"), sandLayer("4", "20", "62.5", "35", "20", "0")};
     const EngineRun r = run(project);
+    const double qc1 = double(2.8f) * double(2.1168f) * 1, qc20 = double(2.8f) * double(2.1168f) * 20;
+    const double qcZone5 = (0.5 * qc1 + 2.5 * qc20) / 3;
+    const double ngiTip5 = zoneMeanTip(kEnglishArea, 1, 5,
+                                       {{3, 4.250834351211462, 4.095131559309502},
+                                        {4, 57.770435104252826, 60.324474440034564},
+                                        {5, 60.324474440034564, 62.463300672267486},
+                                        {6, 62.463300672267486, 64.30304588887023}});
+    const double ngiTip10 = zoneMeanTip(kEnglishArea, 1, 10,
+                                        {{8, 65.91612072728148, 67.35096576964159},
+                                         {9, 67.35096576964159, 68.64170527492054},
+                                         {10, 68.64170527492054, 69.81335068686576},
+                                         {11, 69.81335068686576, 70.88481937693753}});
+    const double icpTip5 = kEnglishArea * kClosedRatio12 * qcZone5, icpTip10 = kEnglishArea * kClosedRatio12 * qc20;
+    const double uwaTip5 = kEnglishArea * kUwaClosedRatio * qcZone5, uwaTip10 = kEnglishArea * kUwaClosedRatio * qc20;
     const std::vector<Expected> expected = {
         {kNgiCode,
-         {{0, 0.0}, {1, 0.0}, {4, 0.03212037226060532}, {7, 1.4942882333481682}, {8, 1.6651845950587787},
-          {9, 1.8217678352147184}, {10, 1.9655261406528286}},
-         {{5, 1.9221881884382797, 40.30921644769059, 1},
-          {10, 26.495792679411863, 53.86795556130469, 1}}},
+         {0.0, 0.0, 0.009003301963519287, 0.019927583001258402, 0.03212037226060532, 1.1016014800169933,
+          1.3072230868586021, 1.4942882333481682, 1.6651845950587787, 1.8217678352147184, 1.9655261406528286},
+         {{5, ngiTip5, 1}, {10, ngiTip10, 1}}},
         {kIcpCode,
-         {{0, 0.0}, {1, 0.033851529000770805}, {4, 0.045606976651818225}, {7, 0.8394927742930515},
-          {8, 0.8580856403970119}, {9, 0.8749365692536002}, {10, 0.8903756891595854}},
-         {{5, 1.5992470787563877, 42.01252511805159, 1},
-          {10, 14.563111023436104, 49.915871427388026, 1}}},
+         {0.0, 0.033851529000770805, 0.03906238575988348, 0.042610993043786134, 0.045606976651818225,
+          0.6958493639150728, 0.7609018762514539, 0.8394927742930515, 0.8580856403970119, 0.8749365692536002,
+          0.8903756891595854},
+         {{5, icpTip5, 1}, {10, icpTip10, 1}}},
         {kFugroCode,
-         {{0, 0.0}, {1, 0.02648308543677633}, {4, 0.03912761187914497}, {7, 1.3316787763146327},
-          {8, 1.7367765057849298}, {9, 2.5164232591356845}, {10, 2.3603073484936155}},
-         {{5, 1.8362763919497649, 42.01252511805159, 1},
-          {10, 27.913359263960047, 49.915871427388026, 1}}},
+         {0.0, 0.02648308543677633, 0.030144065307866393, 0.03420138190773756, 0.03912761187914497,
+          0.9090985129445512, 1.0810185074036234, 1.3316787763146327, 1.7367765057849298, 2.5164232591356845,
+          2.3603073484936155},
+         {{5, icpTip5, 1}, {10, icpTip10, 1}}},
         {kUwaCode,
-         {{0, 0.02601512513279551}, {1, 0.042278502718280576}, {4, 0.058516235768444086}, {7, 1.1020204839205188},
-          {8, 1.2632923751067113}, {9, 1.5303832064812728}, {10, 1.5343300460752722}},
-         {{5, 2.101223860476271, 47.01633427869165, 1},
-          {10, 21.282938549300017, 55.86099122220789, 1}}},
+         {0.02601512513279551, 0.042278502718280576, 0.048548554454486484, 0.05369713193196197,
+          0.058516235768444086, 0.9055857603441214, 0.990080377856214, 1.1020204839205188, 1.2632923751067113,
+          1.5303832064812728, 1.5343300460752722},
+         {{5, uwaTip5, 1}, {10, uwaTip10, 1}}},
     };
-    for (const Expected& e : expected) expectMethod(r, e);
+    for (const Expected& e : expected) expectMethod(r, e, kEnglishPerimeter);
 }
 
 // The same closed pipe, 8 ft, with a CPT profile (2 ft: 100000 psf, 12 ft: 200000 psf,
-// so 100 + 10 (z - 2) ksf, 100 ksf above 2 ft) and an entered qc of 150000 psf in the
-// sand above 3 ft. Side friction at points 1 and 3 uses the entered 150 ksf, at 4 the
-// profile's 120 ksf, at 8 its 160 ksf. The tip rules at point 3 see 150 ksf down to
-// 3 ft (the segment 2-3 keeps its own entered 150 ksf at its bottom entry) and the
-// profile below: the ICP closed tip there is A r (150 x 0.5 + 150 + 115 + 122.5 x 0.5)
-// / 3 = 56.320252 with r = 1 - 0.5 log10(8.4666667); at point 8 the zone lies in the
-// linear part: A r 160 = 67.373759.
+// so qc = 100 + 10 (z - 2) ksf, 100 ksf above 2 ft) and an entered qc of 150000 psf in
+// the sand above 3 ft (phi 35 throughout): side friction takes the entered 150 ksf at
+// points 0 to 3 and the profile at the depth below (120 ksf at 4, 160 ksf at 8). The
+// rules of the test above with L = 8: h/R* = 2 (9 - z), h/D = 9 - z, z_top / L = (z - 1)
+// / 8, sigma'v = 0.0625 z.
+// Tips: at point 3 the zone 1.5-4.5 ft sees 150 ksf down to 3 ft (the segment 2-3 keeps
+// its own entered 150 ksf at its bottom entry) and the profile below, 115 ksf mean over
+// 3-4 ft and 122.5 over 4-4.5 ft: ICP and Fugro A r (150 x 1.5 + 115 + 122.5 x 0.5) / 3
+// with r = 1 - 0.5 log10(8.4666667); at point 8 the zone lies in the linear part: A r
+// 160. UWA the same with 0.6; NGI q = 0.8 qc / (1 + Dr^2) at each segment end.
 TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
     Project project;
     project.pile = "0 0 12 0 29000000 8 0";
     project.layers = {sandLayer("0.0", "3", "62.5", "35", "20", "150000"),
                       sandLayer("3", "20", "62.5", "35", "20", "0")};
     const EngineRun r = run(project, " 1 2\r\n  2.00E+00  1.00E+05\r\n  1.20E+01  2.00E+05\r\n");
+    const double qcZone3 = (150 * 1.5 + 115 + 122.5 * 0.5) / 3, qcZone8 = 160;
+    const double ngiTip3 = zoneMeanTip(kEnglishArea, 1, 3,
+                                       {{1, 50.53780084739965, 58.00948146273598},
+                                        {2, 58.00948146273598, 62.90809913072745},
+                                        {3, 52.1772037123338, 58.20276163549256},
+                                        {4, 58.20276163549256, 63.833483968796706}});
+    const double ngiTip8 = zoneMeanTip(kEnglishArea, 1, 8,
+                                       {{6, 69.2014221439062, 74.37758521083244},
+                                        {7, 74.37758521083244, 79.4047301526755},
+                                        {8, 79.4047301526755, 84.31077129008827},
+                                        {9, 84.31077129008827, 89.11508278869196}});
+    const double icpTip3 = kEnglishArea * kClosedRatio12 * qcZone3, icpTip8 = kEnglishArea * kClosedRatio12 * qcZone8;
+    const double uwaTip3 = kEnglishArea * kUwaClosedRatio * qcZone3, uwaTip8 = kEnglishArea * kUwaClosedRatio * qcZone8;
     const std::vector<Expected> expected = {
         {kNgiCode,
-         {{1, 0.0}, {3, 0.9571753199162785}, {4, 1.1202294783056828}, {8, 2.934796999356008}},
-         {{3, 3.0882838931081507, 45.42864313374423, 1},
-          {8, 31.385239496713282, 62.320405220056365, 1}}},
+         {0.0, 0.0, 0.5044444278410604, 0.9571753199162785, 1.1202294783056828, 1.531840696337356,
+          1.9708194550808271, 2.438332196748241, 2.934796999356008},
+         {{3, ngiTip3, 1}, {8, ngiTip8, 1}}},
         {kIcpCode,
-         {{1, 0.6238911897214956}, {3, 0.8049848620665468}, {4, 0.7291450209006402}, {8, 1.1396235064849198}},
-         {{3, 5.484378887065381, 56.32025173557218, 1},
-          {8, 19.912129431295433, 67.37375908554428, 1}}},
+         {0.0, 0.6238911897214956, 0.7193498073361732, 0.8049848620665468, 0.7291450209006402, 0.8752429881268998,
+          0.9638941950514922, 1.0519129512918648, 1.1396235064849198},
+         {{3, icpTip3, 1}, {8, icpTip8, 1}}},
         {kFugroCode,
-         {{1, 0.8303763824998883}, {3, 1.1365169353415487}, {4, 1.0868658797178041}, {8, 3.1930754684831766}},
-         {{3, 7.439508657248936, 56.32025173557218, 1},
-          {8, 38.67751810595201, 67.37375908554428, 1}}},
+         {0.0, 0.8303763824998883, 0.9694362147518435, 1.1365169353415487, 1.0868658797178041, 1.4554676982531103,
+          2.0492322269243535, 3.187013249456196, 3.1930754684831766},
+         {{3, icpTip3, 1}, {8, icpTip8, 1}}},
         {kUwaCode,
-         {{1, 0.964278222021763}, {3, 1.1296878862701278}, {4, 1.0022351055002334}, {8, 2.060928829040673}},
-         {{3, 9.518625145038976, 63.02815112443614, 1},
-          {8, 32.2134402035953, 75.39816209278344, 1}}},
+         {0.9189624473419977, 0.964278222021763, 1.0412715427440629, 1.1296878862701278, 1.0022351055002334,
+          1.2064970830418136, 1.48798706530488, 1.9319622163162804, 2.060928829040673},
+         {{3, uwaTip3, 1}, {8, uwaTip8, 1}}},
     };
-    for (const Expected& e : expected) expectMethod(r, e);
+    for (const Expected& e : expected) expectMethod(r, e, kEnglishPerimeter);
 }
 
-// S.I. closed pipe OD 500 mm (R* = 250 mm), 10 m, clay of 8 kN/m3 (sigma = 8 z kPa):
-// 0-5 m Su = Sr = 40 kPa, YSR 2, PI 30 (delta 20); 5-20 m Su 60, Sr 6, YSR 2, PI 22
-// (delta 23.7). ICP, Fugro and UWA share the clay rule:
-// - point 5: Su = Sr, Kc = 2 x 2^0.42 x 24^-0.2, f = 0.8 Kc 40 tan 20 = 16.505779;
-// - point 10: h/R* = 4 taken as 8, Kc = (2 - 0.625) 2^0.42 8^-0.2, f = 0.8 Kc 80
-//   tan 23.7 = 34.098185.
-// The same rule at every point (h/R* = 4 (11 - p), sigma = 8 p) gives 0, 2.980549,
-// 6.088044, 9.349740, 12.803734, 16.505779, 17.033132, 20.778936, 25.153765, 30.688367,
-// 34.098185 kPa at 0 .. 10 m; skin(p) = 3.14159 x 0.5 m x the sum of (f(i-1) + f(i)) / 2
-// x 1 m: 62.007067 kN at 5 m, 248.86285 kN at 10 m.
-// NGI (closed, F_tip 1): psi = Su / sigma(bottom) = 5 / k in the upper clay, exactly 1
-// at point 5 (middle band, alpha 0.5, f = 20); point 1: psi 5, 0.5 / 5^0.3 x 40, the
-// same at the ground (top = bottom); point 8: psi 0.9375 with PI 22.
-// Tip (closed, undrained, zone 9.25-10.75 m): qc = 2.8 x 100 x YSR = 560 kPa, q = 0.8
-// qc, A = 0.7853975 x 0.25 m2; NGI 9 Su. At point 5 NGI's zone takes 9 x 40 above and
+// S.I. closed pipe OD 500 mm (R* = 250 mm, perimeter 3.14159 x 0.5 m, A = 0.7853975 x
+// 0.25 m2, D = 0.5 m), 10 m, clay of 8 kN/m3 (sigma'v = 8 z kPa at point z): 0-5 m Su =
+// Sr = 40 kPa, YSR 2, PI 30 (delta 20); 5-20 m Su 60, Sr 6, YSR 2, PI 22 (delta 23.7).
+// - ICP, Fugro and UWA share the clay rule f = 0.8 Kc sigma'v tan(delta), Kc = (2 -
+//   0.625 log10(Su / Sr)) YSR^0.42 (h/R*)^-0.2, h/R* = 4 (11 - z) at least 8: point 5
+//   Kc = 2 x 2^0.42 x 24^-0.2, f = 0.8 Kc 40 tan 20 = 16.505779; point 10 Kc = (2 -
+//   0.625) 2^0.42 8^-0.2, f = 0.8 Kc 80 tan 23.7 = 34.098185; 0 at the ground.
+// - NGI (closed, F_tip,clay 1): psi = Su / sigma'v; above 1 (points 0 to 4 with psi =
+//   5 / z, 5 at the ground as at point 1; points 6 and 7 with 60 / (8 z)) f = 0.5 /
+//   psi^0.3 x Su; from 0.25 to 1 (points 5, 8, 9, 10) f = alpha Su with alpha =
+//   alpha-NC + (psi - 0.25) (0.5 / psi^0.3 - alpha-NC) / 0.75, alpha-NC = 0.32 (PI -
+//   10)^0.3, at least 0.06 (PI - 12)^0.33 sigma'v: point 5 psi 1, alpha 0.5, f = 20;
+//   point 8 psi 0.9375 with PI 22.
+// Tip (closed, undrained): qc = 2.8 x 100 x YSR = 560 kPa, q = 0.8 qc over the whole
+// zone at 5 and 10 m; NGI 9 Su, at 5 m the zone 4.25-5.75 m takes 9 x 40 above and
 // 9 x 60 below 5 m.
 TEST(OffshoreClaySideFriction, ShaftRuleAndNgiStrengthRatio) {
     Project project;
@@ -241,24 +327,35 @@ TEST(OffshoreClaySideFriction, ShaftRuleAndNgiStrengthRatio) {
     project.layers = {clayLayer("0.0", "5", "8", "40", "40", "2", "30", "0"),
                       clayLayer("5", "20", "8", "60", "6", "2", "22", "0")};
     const EngineRun r = run(project);
-    const std::vector<std::pair<size_t, double>> clayRule = {
-        {0, 0.0}, {1, 2.9805490479886827}, {5, 16.505779074893034}, {6, 17.033131921400145},
-        {8, 25.15376488662807}, {10, 34.09818498981859}};
-    const std::vector<Point> clayPoints = {{5, 62.00706694185951, 87.96452312817628, 1},
-                                           {10, 248.86284862236624, 87.96452312817632, 1}};
-    expectMethod(r, {kIcpCode, clayRule, clayPoints});
-    expectMethod(r, {kFugroCode, clayRule, clayPoints});
-    expectMethod(r, {kUwaCode, clayRule, clayPoints});
-    expectMethod(r, {kNgiCode,
-                     {{0, 12.340677017632022}, {1, 12.340677017632022}, {5, 20.0}, {6, 28.057453360043617},
-                      {8, 31.40952817282559}, {10, 35.29035708002646}},
-                     {{5, 124.98421078798927, 88.35722208023071, 1},
-                      {10, 360.8146871612165, 106.02866649627686, 1}}});
+    const double perimeter = kPi * 0.5, area = kPiOver4 * 0.5 * 0.5;
+    const double clayTip = area * double(0.8f) * double(2.8f) * 100 * 2;
+    const std::vector<double> clayRule = {0.0,
+                                          2.9805490479886827,
+                                          6.088043780694698,
+                                          9.349739925263457,
+                                          12.803734405553204,
+                                          16.505779074893034,
+                                          17.033131921400145,
+                                          20.778935862259544,
+                                          25.15376488662807,
+                                          30.688366490836735,
+                                          34.09818498981859};
+    const std::vector<Point> clayPoints = {{5, clayTip, 1}, {10, clayTip, 1}};
+    expectMethod(r, {kIcpCode, clayRule, clayPoints}, perimeter);
+    expectMethod(r, {kFugroCode, clayRule, clayPoints}, perimeter);
+    expectMethod(r, {kUwaCode, clayRule, clayPoints}, perimeter);
+    expectMethod(r,
+                 {kNgiCode,
+                  {12.340677017632022, 12.340677017632022, 15.19315569269208, 17.15834390439589, 18.704968906695743,
+                   20.0, 28.057453360043617, 29.385446047967925, 31.40952817282559, 33.636859219726276,
+                   35.29035708002646},
+                  {{5, area * (9 * 40 * 0.75 + 9 * 60 * 0.75) / 1.5, 1}, {10, area * 9 * 60, 1}}},
+                 perimeter);
 }
 
 // The clay tip of ICP, Fugro and UWA by plug condition and drainage, on the pile above
-// (qc = 560 kPa, Su 60 kPa at the tip, A = 0.19634938 m2), alone and as an open pipe
-// of ID 450 mm:
+// (qc = 2.8 x 100 x 2 = 560 kPa, Su 60 kPa at the tip, A = 0.7853975 x 0.25 m2), alone
+// and as an open pipe of ID 450 mm:
 // - closed, plug 0 or 2: 0.8 qc undrained, 1.3 qc drained;
 // - plug 1, closed or open: 0.4 qc undrained, 0.65 qc drained;
 // - open, plug 0: 9 Su stays; the plug (wall 560 x 0.7853975 x 0.0475 = 20.89 kN plus
@@ -271,14 +368,16 @@ TEST(OffshoreClayEndBearing, PlugConditionAndDrainage) {
         double tip;
         int state;
     };
+    const double qc = double(2.8f) * 100 * 2, area = kPiOver4 * 0.25;
+    const double wallArea = kPiOver4 * (0.25 - 0.45 * 0.45);
     const std::vector<Case> cases = {
-        {"0 0 500 0 200000000 10 0", "0 0", 87.96452312817632, 1},
-        {"0 0 500 0 200000000 10 0", "1 0", 142.94234271018544, 1},
-        {"0 0 500 0 200000000 10 0", "0 2", 87.96452312817632, 1},
-        {"0 0 500 0 200000000 10 0", "1 1", 71.47117135509272, 1},
-        {"0 0 500 450 200000000 10 0", "0 1", 43.98226156408816, 1},
-        {"0 0 500 450 200000000 10 0", "1 0", 106.02866649627686, 1},
-        {"0 0 500 450 200000000 10 0", "1 2", 20.89157393163316, 2},
+        {"0 0 500 0 200000000 10 0", "0 0", area * double(0.8f) * qc, 1},
+        {"0 0 500 0 200000000 10 0", "1 0", area * double(1.3f) * qc, 1},
+        {"0 0 500 0 200000000 10 0", "0 2", area * double(0.8f) * qc, 1},
+        {"0 0 500 0 200000000 10 0", "1 1", area * double(0.65f) * qc, 1},
+        {"0 0 500 450 200000000 10 0", "0 1", area * double(0.4f) * qc, 1},
+        {"0 0 500 450 200000000 10 0", "1 0", area * 9 * 60, 1},
+        {"0 0 500 450 200000000 10 0", "1 2", wallArea * qc, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pile) + ", drained and plug " + c.clayAndPlug);
@@ -341,7 +440,9 @@ TEST(NgiClay, StrengthRatioBandsAndTheOpenPileTipFactor) {
         project.layers = {clayLayer("0.0", "4", c.gamma, su[0], half(su[0]), "1", "30", "0"),
                           clayLayer("4", "8", c.gamma, su[1], half(su[1]), "1", "40", "0"),
                           clayLayer("8", "20", c.gamma, su[2], half(su[2]), "1", "8", "0")};
-        expectMethod(run(project), {kNgiCode, c.unitFriction, {}});
+        const EngineRun r = run(project);
+        ASSERT_EQ(r.status, 0);
+        expectUnitFriction(method(r, kNgiCode), c.unitFriction);
     }
 }
 
@@ -384,7 +485,10 @@ TEST(NgiClay, LowBandPlugFrictionTakesAlphaNcTimesTheRemoldedStrengthAndTheTipFa
 }
 
 // Sand tips of ICP, Fugro and UWA in S.I. with an entered qc of 10000 kPa (sand 9
-// kN/m3, phi 32), 5 m piles, tip = A q with A = 0.7853975 (OD / 1000)^2:
+// kN/m3, phi 32), 5 m piles, tip = A q with A = 0.7853975 (OD / 1000)^2, q = ratio x
+// qc; closed ratio 1 - 0.5 log10(OD / 36), open ratio 0.5 - 0.25 log10(OD / 36), both
+// floored (0.3 and 0.15) only above OD 900 mm; UWA (0.15 + 0.45 Arb) with Arb = 1 -
+// FFR (Di / OD)^2, FFR = (Di / 1.5 m)^0.2 at most 1, at least 0.3 closed or plugged:
 // - OD 36 mm: D ratio 1, ICP closed q = qc; UWA 0.6 qc;
 // - OD 600 mm closed: (1 - 0.5 log10 16.667) qc = 0.38907563 qc, no floor; with plug
 //   condition 1 Fugro takes the open form 0.19453781 qc, ICP keeps the closed form;
@@ -398,16 +502,25 @@ TEST(OffshoreSandEndBearing, DiameterRatioAndFloors) {
     struct Case {
         const char* pile;
         const char* clayAndPlug;
-        double icp, fugro, uwa;
+        double od;
+        double icp, fugro, uwa;  // ratios q / qc
     };
+    auto closed = [](double od) { return 1 - double(0.5f) * std::log10(od / 36); };
+    auto open = [](double od) { return double(0.5f) - double(0.25f) * std::log10(od / 36); };
+    auto uwa = [](double arb) { return double(0.15f) + double(0.45f) * arb; };
+    const double arb600 = 1 - std::pow(560 * double(0.001f) / double(1.5f), double(0.2f)) * (560.0 / 600) * (560.0 / 600);
+    const double arb1000 = 1 - std::pow(950 * double(0.001f) / double(1.5f), double(0.2f)) * 0.95 * 0.95;
+    const double floor15 = double(0.15f), floor30 = double(0.3f);
     const std::vector<Case> cases = {
-        {"0 0 36 0 200000000 5 0", "0 0", 10.178751983642577, 10.178751983642577, 6.107251129515456},
-        {"0 0 600 0 200000000 5 0", "0 0", 1100.084525474509, 1100.084525474509, 1696.458647087627},
-        {"0 0 600 0 200000000 5 0", "0 1", 1100.084525474509, 550.0422627372545, 1696.458647087627},
-        {"0 0 600 560 200000000 5 0", "0 1", 550.0422627372545, 550.0422627372545, 848.2293656758202},
-        {"0 0 1000 0 200000000 5 0", "0 0", 2356.192682432834, 2356.192682432834, 4712.385130798964},
-        {"0 0 1000 950 200000000 5 0", "0 1", 1178.096341216417, 1178.096341216417, 2356.192682432834},
-        {"0 0 2000 1600 200000000 5 0", "0 1", 4712.385364865668, 4712.385364865668, 9801.761221864534},
+        {"0 0 36 0 200000000 5 0", "0 0", 36, closed(36), closed(36), uwa(1)},
+        {"0 0 600 0 200000000 5 0", "0 0", 600, closed(600), closed(600), uwa(1)},
+        {"0 0 600 0 200000000 5 0", "0 1", 600, closed(600), open(600), uwa(1)},
+        {"0 0 600 560 200000000 5 0", "0 1", 600, open(600), open(600), std::max(uwa(arb600), floor30)},
+        {"0 0 1000 0 200000000 5 0", "0 0", 1000, std::max(closed(1000), floor30), std::max(closed(1000), floor30),
+         uwa(1)},
+        {"0 0 1000 950 200000000 5 0", "0 1", 1000, std::max(open(1000), floor15), std::max(open(1000), floor15),
+         std::max(uwa(arb1000), floor30)},
+        {"0 0 2000 1600 200000000 5 0", "0 1", 2000, floor15, floor15, uwa(1 - 0.8 * 0.8)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pile) + ", plug " + c.clayAndPlug);
@@ -418,7 +531,9 @@ TEST(OffshoreSandEndBearing, DiameterRatioAndFloors) {
         project.layers = {sandLayer("0.0", "20", "9", "32", "0", "10000")};
         const EngineRun r = run(project);
         ASSERT_EQ(r.status, 0);
-        const std::pair<int, double> tips[] = {{kIcpCode, c.icp}, {kFugroCode, c.fugro}, {kUwaCode, c.uwa}};
+        const double area = kPiOver4 * (c.od / 1000) * (c.od / 1000);
+        const std::pair<int, double> tips[] = {
+            {kIcpCode, area * c.icp * 10000}, {kFugroCode, area * c.fugro * 10000}, {kUwaCode, area * c.uwa * 10000}};
         for (const auto& [code, tip] : tips) {
             const CapacityResult& m = method(r, code);
             ASSERT_GT(m.endBearing.size(), 5u);
@@ -439,18 +554,23 @@ TEST(UwaSand, LargeOpenPileTakesTheFullInnerFactor) {
     project.pile = "0 0 2000 1600 200000000 5 0";
     project.clayAndPlug = "0 1";
     project.layers = {sandLayer("0.0", "20", "9", "32", "0", "10000")};
-    expectMethod(run(project), {kUwaCode,
-                                {{0, 71.15819923467899}, {2, 80.18091779512243}, {3, 80.28384845196764},
-                                 {5, 80.43792027703346}},
-                                {}});
+    const EngineRun r = run(project);
+    ASSERT_EQ(r.status, 0);
+    expectUnitFriction(method(r, kUwaCode),
+                       {{0, 71.15819923467899}, {2, 80.18091779512243}, {3, 80.28384845196764}, {5, 80.43792027703346}});
 }
 
-// Tension, S.I. open pipe OD 800 / ID 400 mm, 6 m, sand 9 kN/m3, phi 32, N 30 (qc =
-// 2.8 x 100 x 30 = 8400 kPa), reduction factor 1:
-// - Fugro: R* = 400 sqrt(0.75) = 346.41 mm; point 6: h/R* = 2.89 taken as 4, f =
-//   0.045 qc 0.54^0.15 4^-0.85 = 106.07178; point 5: h/R* = 5.77, 75.552737;
-// - ICP: (0.8 sigma'rc + dilation) tan 27 x 0.9 (open), h/R* raised to 8;
-// - UWA: x 0.75; NGI: F_load 1, F_tip 1 (open), nothing at point 1.
+// Tension, S.I. open pipe OD 800 / ID 400 mm (perimeter 3.14159 x 0.8 m), 6 m, sand
+// 9 kN/m3 (sigma'v = 9 z kPa), phi 32 (tan 27), N 30 (qc = 2.8 x 100 x 30 = 8400 kPa),
+// reduction factor 1; at point z the segment top is z - 1 and h = 1000 (7 - z) mm:
+// - NGI: f = (z_top / 6) pa F_Dr F_sig with F_tip 1 (open) and F_load 1, the density
+//   rule of the closed-pipe test above; nothing at points 0 and 1;
+// - ICP: f = (0.8 sigma'rc + 2 G dr / R) tan 27 x 0.9 (open), R* = 400 sqrt(0.75) =
+//   346.41 mm with h/R* raised to 8, R = 400 mm;
+// - Fugro: f = 0.045 qc (sigma'v / pa)^0.15 (h/R*)^-0.85, h/R* raised to 4: point 6
+//   h/R* = 2.89 taken as 4, 106.07178; point 5 h/R* = 5.77, 75.552737;
+// - UWA: the compression rule x 0.75, IFR = (0.4 / 1.5)^0.2, Ar = 1 - IFR x 0.25, h/D =
+//   (7 - z) / 0.8 raised to 2.
 // The tip column holds the pile's buoyant weight 0.7853975 x 0.48 m2 x (76.97263 x 0.1
 // + (76.97263 - 9.8) x 5.9) = 152.31025 kN.
 TEST(OffshoreSandTension, OpenPipeNearTheTip) {
@@ -460,73 +580,146 @@ TEST(OffshoreSandTension, OpenPipeNearTheTip) {
     project.tension = "1 1";
     project.layers = {sandLayer("0.0", "20", "9", "32", "30", "0")};
     const EngineRun r = run(project);
-    const double weight = 152.31024504098534;
+    const double steel = double(76.97263f), water = double(9.8f), top = double(0.1f);
+    const double weight = kPiOver4 * (0.64 - 0.16) * (steel * top + (steel - water) * (6 - top));
     const std::vector<Expected> expected = {
         {kNgiCode,
-         {{1, 0.0}, {4, 38.110763630265104}, {5, 47.51908690540228}, {6, 55.83809748507701}},
-         {{6, 391.6287829710843, weight, 0}}},
+         {0.0, 0.0, 14.906513021382965, 27.368855113722198, 38.110763630265104, 47.51908690540228, 55.83809748507701},
+         {{6, weight, 0}}},
         {kIcpCode,
-         {{1, 23.5101538732468}, {4, 36.69999518600366}, {5, 38.99437585446241}, {6, 40.04448215640844}},
-         {{6, 449.0697196243266, weight, 0}}},
+         {0.0, 23.5101538732468, 27.67961266221549, 31.7729297130676, 36.69999518600366, 38.99437585446241,
+          40.04448215640844},
+         {{6, weight, 0}}},
         {kFugroCode,
-         {{1, 23.326609392332827}, {4, 51.76498862036295}, {5, 75.55273664076293}, {6, 106.07178201416349}},
-         {{6, 685.432284398893, weight, 0}}},
+         {0.0, 23.326609392332827, 30.22109383103987, 38.823741132413225, 51.76498862036295, 75.55273664076293,
+          106.07178201416349},
+         {{6, weight, 0}}},
         {kUwaCode,
-         {{1, 33.85377353876379}, {4, 48.108612053332884}, {5, 58.720201797075205}, {6, 65.57618740603752}},
-         {{6, 675.9081854535164, weight, 0}}},
+         {32.991269083103305, 33.85377353876379, 37.25967660242448, 41.70954676565125, 48.108612053332884,
+          58.720201797075205, 65.57618740603752},
+         {{6, weight, 0}}},
     };
-    for (const Expected& e : expected) expectMethod(r, e);
+    for (const Expected& e : expected) expectMethod(r, e, kPi * 0.8);
 }
 
 // English open pipe OD 12 / ID 11 in, 10 ft, plug condition 0, sand 62.5 pcf, phi 35,
 // N 20, with and without a CPT profile (0 ft: 50000 psf, 20 ft: 250000 psf, so qc =
-// 50 + 10 z ksf). Unplugged tip = wall bearing on qc x 0.7853975 x (144 - 121) / 144
-// ft2 + the inside friction of the plug, pi x 11/12 ft x the trapezoid of the inside
-// pair (equal to the outside pair, the top value with the top stress and the profile's
-// qc at the top depth), less the plug friction above z - (10 - 1e-7) ft. Without a
-// profile the wall takes 2.8 x 2.1168 x 20 = 118.5408 ksf (14.870403 kips) while the
-// shaft takes 2.8 x 2.0885546 x 20. At 2 and 6 ft the plug friction governs (state 2),
-// at the tip the plugged section (state 1).
+// 50 + 10 z ksf; without it the shaft takes 2.8 x 2.0885546 x 20 and the tip rules and
+// the wall 2.8 x 2.1168 x 20 = 118.5408 ksf). Side friction by the rules of the closed
+// pipe above with the open section: ICP and Fugro R* = sqrt(36 - 30.25) in, UWA IFR =
+// (11 x 0.0254 / 1.5)^0.2 and Ar = 1 - IFR (11/12)^2, NGI F_tip 1; sigma'v = 0.0625 z.
+// The inside pair of segment k is the outside rule at its top (stress, h and qc at the
+// top depth: insideTop) and at its bottom (the unit friction at point k).
+// Unplugged tip at z = the wall bearing qc(z) x 0.7853975 x (144 - 121) / 144 ft2 + the
+// inside friction of the plug, 3.14159 x 11/12 ft x the sum over the segments down to z
+// of (top + bottom) / 2 x 1 ft, less the plug friction above z - (10 - 1e-7) ft (above
+// the ground at 2 and 6 ft). There the plug friction governs (state 2); at the tip the
+// plugged section does (state 1): A x the open ratio x the zone-mean qc (150 ksf with
+// the profile, 118.5408 without), ICP and Fugro 0.5 - 0.25 log10(8.4666667), UWA 0.15 +
+// 0.45 Arb with FFR = IFR; NGI q = 0.7 qc / (1 + 3 Dr^2) at each segment end, Dr =
+// 0.4 ln(qc / (22 sqrt(sigma'v pa))), pa = 2.1168.
 TEST(OffshoreOpenPipe, WallOnTheConeAndPlugFriction) {
+    struct Friction {
+        int code;
+        std::vector<double> outside;   // at the points 0 .. 10
+        std::vector<double> insideTop;  // at the tops of the segments 1 .. 6
+    };
     struct Case {
         const char* cpt;
-        std::vector<Expected> expected;
+        double wallQc2, wallQc6, zoneQc;
+        std::vector<SegmentBearing> ngiZone10;
+        std::vector<Friction> methods;
     };
+    const double qc20 = double(2.8f) * double(2.1168f) * 20;
     const std::vector<Case> cases = {
         {" 1 2\r\n  0.00E+00  5.00E+04\r\n  2.00E+01  2.50E+05\r\n",
-         {{kNgiCode, {}, {{2, 0.20282261170767113, 9.157196884061378, 2},
-                          {6, 5.55980200926316, 19.86988453638725, 2},
-                          {10, 20.516491144451134, 32.69587845074715, 1}}},
-          {kIcpCode, {}, {{2, 0.9982665097973858, 9.704723528444354, 2},
-                          {6, 5.874823940132995, 19.286183814986195, 2},
-                          {10, 15.898786665478337, 31.581449571348873, 1}}},
-          {kFugroCode, {}, {{2, 0.6221943002463134, 9.368571991311253, 2},
-                            {6, 4.112218996075073, 17.792658803527708, 2},
-                            {10, 17.659439028380476, 31.581449571348873, 1}}},
-          {kUwaCode, {}, {{2, 1.7845306367271656, 10.43643900215573, 2},
-                          {6, 8.386887333813755, 21.695632147724375, 2},
-                          {10, 22.472796926448982, 38.85529637656912, 1}}}}},
+         70,
+         110,
+         150,
+         {{8, 36.88942943904742, 39.318292408851},
+          {9, 39.318292408851, 41.663026158000804},
+          {10, 41.663026158000804, 43.93532425093336},
+          {11, 43.93532425093336, 46.14430037653231}},
+         {{kNgiCode,
+           {0.0, 0.0, 0.12912098909353478, 0.2648263162394044, 0.41441243883850976, 0.5800984674714567,
+            0.7625663225284195, 0.9619006963501503, 1.1779257068623283, 1.410347049704607, 1.6588184880373245},
+           {0.0, 0.13202030813191357, 0.25824197818706957, 0.39723947435910656, 0.5525499184513464,
+            0.7251230843393208}},
+          {kIcpCode,
+           {0.0, 0.19070209789721052, 0.25411251528002854, 0.31660177580802124, 0.3828327442448092,
+            0.4559293049528279, 0.5396752212075706, 0.6401352031858454, 0.7690683023386441, 0.9550660908315325,
+            1.1132436041774976},
+           {0.0, 0.196581122953169, 0.26286660513151294, 0.3291430953948448, 0.40069160361003964,
+            0.4816860617887955}},
+          {kFugroCode,
+           {0.0, 0.11902286081892167, 0.1580557917967418, 0.20494824030669787, 0.26377668383766384,
+            0.34047992014627815, 0.4453550399876986, 0.5984960401506072, 0.8456055893350118, 1.319448012921586,
+            2.6519807680670886},
+           {0.0, 0.1308615696125224, 0.1757307181064375, 0.23111968913688405, 0.3030320146354158,
+            0.4011941797777734}},
+          {kUwaCode,
+           {0.20828345998055783, 0.2859313592024606, 0.3559222261276856, 0.43102907003308366, 0.5151158115040058,
+            0.6125360552296182, 0.729910109793508, 0.8789142476379789, 1.0834605317493817, 1.4045746541146356,
+            1.5035668180896744},
+           {0.20828345998055783, 0.299431324514544, 0.37453985380769167, 0.45671651706895694, 0.5509664627210047,
+            0.6637893749460557}}}},
         {" 1 0\r\n",
-         {{kNgiCode, {}, {{2, 0.32729907686688864, 15.4978141051443, 2},
-                          {6, 7.035849160888731, 22.73664296940491, 2},
-                          {10, 20.029495694040772, 30.356697183212606, 1}}},
-          {kIcpCode, {}, {{2, 1.6851389851110707, 16.431614967482158, 2},
-                          {6, 7.701580693927832, 22.0709426440968, 2},
-                          {10, 16.71969763362145, 24.957935713694003, 1}}},
-          {kFugroCode, {}, {{2, 1.1437166748812397, 15.95203890448403, 2},
-                            {6, 5.57163711425681, 20.284285903445642, 2},
-                            {10, 17.249177065310654, 24.957935713694003, 1}}},
-          {kUwaCode, {}, {{2, 3.3211539447722984, 17.95268590594354, 2},
-                          {6, 11.613246414229556, 25.806035786702886, 2},
-                          {10, 24.201425952094695, 30.70625326782681, 1}}}}},
+         qc20,
+         qc20,
+         qc20,
+         {{8, 35.827466333547534, 37.30864810274936},
+          {9, 37.30864810274936, 38.69040854191625},
+          {10, 38.69040854191625, 39.987314295292165},
+          {11, 39.987314295292165, 41.210612349224654}},
+         {{kNgiCode,
+           {0.0, 0.0, 0.2083652319563102, 0.3878217241376727, 0.5463870734907317, 0.6885009147511577,
+            0.8170144171121628, 0.9339301319259616, 1.040740356403497, 1.1386048800426642, 1.2284538196026293},
+           {0.0, 0.2273686210712094, 0.4167304639126204, 0.5817325862065089, 0.7285160979876424,
+            0.860626143438947}},
+          {kIcpCode,
+           {0.0, 0.34011618278658207, 0.39256129725189315, 0.43607249425310113, 0.4776163106616453,
+            0.520753174977968, 0.5687435849527992, 0.6260959190547204, 0.7011073024152755, 0.813795234603721,
+            0.8903756891595854},
+           {0.0, 0.3515762698744304, 0.407188012850574, 0.45440775562214425, 0.5008247033987764,
+            0.5508780348278057}},
+          {kFugroCode,
+           {0.0, 0.23201335892372937, 0.2640865189364307, 0.29963191091126024, 0.3427896904390866,
+            0.39822210309364076, 0.47353004913305374, 0.5833294361372737, 0.7607787086760791, 1.1022956789149285,
+            2.067821128031768},
+           {0.0, 0.2550907624882598, 0.2936185576458258, 0.33789426052972965, 0.39380376225343533,
+            0.4692329284834025}},
+          {kUwaCode,
+           {0.48687414411291213, 0.5294570268195533, 0.5685257767616757, 0.6087824353152259, 0.6537263002573644,
+            0.706622172469545, 0.7721266874540802, 0.8583408500774615, 0.9819153707160747, 1.1857681634263115,
+            1.189715003020311},
+           {0.48687414411291213, 0.5557727469749906, 0.5996329220866008, 0.6463371800169737, 0.7003158374898435,
+            0.766567571773098}}}},
     };
+    const double wallArea = kPiOver4 * (144 - 121) / 144, plugPerimeter = kPi * 11 / 12;
+    const double openRatio = double(0.5f) - double(0.25f) * std::log10(12 * double(25.4f) / 36);
+    const double ffr = std::pow(11 * double(0.0254f) / double(1.5f), double(0.2f));
+    const double uwaRatio = double(0.15f) + double(0.45f) * (1 - ffr * (11.0 / 12) * (11.0 / 12));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("CPT file ") + c.cpt);
         Project project;
         project.pile = "0 0 12 11 29000000 10 0";
         project.layers = {sandLayer("0.0", "20", "62.5", "35", "20", "0")};
         const EngineRun r = run(project, c.cpt);
-        for (const Expected& e : c.expected) expectMethod(r, e);
+        for (const Friction& f : c.methods) {
+            auto unplugged = [&](size_t z, double wallQc) {
+                double plug = 0;
+                for (size_t k = 1; k <= z; ++k) plug += (f.insideTop[k - 1] + f.outside[k]) / 2 * plugPerimeter * 1.0;
+                return wallQc * wallArea + plug;
+            };
+            const double plugged = f.code == kNgiCode ? zoneMeanTip(kEnglishArea, 1, 10, c.ngiZone10)
+                                   : f.code == kUwaCode ? kEnglishArea * uwaRatio * c.zoneQc
+                                                        : kEnglishArea * openRatio * c.zoneQc;
+            expectMethod(r,
+                         {f.code,
+                          f.outside,
+                          {{2, unplugged(2, c.wallQc2), 2}, {6, unplugged(6, c.wallQc6), 2}, {10, plugged, 1}}},
+                         kEnglishPerimeter);
+        }
     }
 }
 
@@ -565,12 +758,15 @@ TEST(OffshoreOpenPipe, WallTakesTheConeOfTheSegmentBelowAtItsBottom) {
 //   sand) F6.2, qc E10.3 in ksf.
 // - Four clay segments have a negative PI: four message lines before each of the
 //   ICP/MTD, Fugro and UWA tables, none for NGI.
-// - ICP/MTD rows: clay friction with delta 34 (PI beyond the low end of the table);
-//   tip: clay 0.8 x 20 ksf, sand r x 80 ksf with r = 1 - 0.5 log10 8.4666667, A =
-//   0.7853975 ft2, each segment on its own qc (the clay segment 3-4 ft keeps 0.8 x 20
-//   at its bottom entry): 0 ft: A 16 x 1.5 / 3 = 6.2831803 (zone from the ground to
-//   1.5 ft over 3 ft), 2 ft: A 16 = 12.566361, 4 ft: A (16 x 1.5 + r 80 x 1.5) / 3 =
-//   23.126620 (skin 0.941216), 6 ft: A r 80 = 33.686880 (skin 3.700598).
+// - ICP/MTD rows, at point z the segment top z - 1 and h/R* = 2 (7 - z): in the clay
+//   (points 0 to 4, sigma'v = 0.05 z) f = 0.8 Kc sigma'v tan 34 (delta 34: PI beyond the
+//   low end of the table), Kc = (2 - 0.625 log10 2) 1.5^0.42 (h/R*)^-0.2; in the sand
+//   (points 5, 6, sigma'v = 0.2 + 0.0625 (z - 4), qc 80 ksf) the ICP sand rule of the
+//   closed-pipe test with h/R* raised to 8 and tan 29. Tip: clay 0.8 x 20 ksf, sand r x
+//   80 ksf with r = 1 - 0.5 log10 8.4666667, A = 0.7853975 ft2, each segment on its own
+//   qc (the clay segment 3-4 ft keeps 0.8 x 20 at its bottom entry): 0 ft: A 16 x 1.5 /
+//   3 (zone from the ground to 1.5 ft over 3 ft), 2 ft: A 16, 4 ft: A (16 x 1.5 + r 80 x
+//   1.5) / 3, 6 ft: A r 80.
 Project reportProject(int offshore) {
     Project project;
     project.printInterval = 2;
@@ -651,12 +847,16 @@ TEST(OffshoreReport, ConeTableMessagesAndTableOrder) {
                                  "              4.00           0.9          23.1         24.1\n"
                                  "              6.00           3.7          33.7         37.4\n";
     EXPECT_NE(r.report.find(icpTable), std::string::npos);
-    expectMethod(r, {kIcpCode,
-                     {},
-                     {{0, 0.0, 6.283180330443088, 1},
-                      {2, 0.2256643097253801, 12.566360660886176, 1},
-                      {4, 0.9412163481870377, 23.126620101829158, 1},
-                      {6, 3.700597799776185, 33.68687954277215, 1}}});
+    const double clayTip = double(0.8f) * 20, sandTip = kClosedRatio12 * 80;
+    expectMethod(r,
+                 {kIcpCode,
+                  {0.0, 0.035260872728830765, 0.07314073196298994, 0.11471826344525844, 0.15295768459367792,
+                   0.528080446900698, 0.5475596307834579},
+                  {{0, kEnglishArea * clayTip * 1.5 / 3, 1},
+                   {2, kEnglishArea * clayTip, 1},
+                   {4, kEnglishArea * (clayTip * 1.5 + sandTip * 1.5) / 3, 1},
+                   {6, kEnglishArea * sandTip, 1}}},
+                 kEnglishPerimeter);
 
     EXPECT_EQ(numbersOfFirstLine(r.plot), (std::vector<double>{5, 4, 1, 4}));
 }
