@@ -508,19 +508,21 @@ TEST(OffshoreSandEndBearing, DiameterRatioAndFloors) {
     auto closed = [](double od) { return 1 - double(0.5f) * std::log10(od / 36); };
     auto open = [](double od) { return double(0.5f) - double(0.25f) * std::log10(od / 36); };
     auto uwa = [](double arb) { return double(0.15f) + double(0.45f) * arb; };
-    const double arb600 = 1 - std::pow(560 * double(0.001f) / double(1.5f), double(0.2f)) * (560.0 / 600) * (560.0 / 600);
-    const double arb1000 = 1 - std::pow(950 * double(0.001f) / double(1.5f), double(0.2f)) * 0.95 * 0.95;
+    auto arb = [](double di, double od) {
+        const double ffr = std::min(std::pow(di * double(0.001f) / double(1.5f), double(0.2f)), 1.0);
+        return 1 - ffr * (di / od) * (di / od);
+    };
     const double floor15 = double(0.15f), floor30 = double(0.3f);
     const std::vector<Case> cases = {
         {"0 0 36 0 200000000 5 0", "0 0", 36, closed(36), closed(36), uwa(1)},
         {"0 0 600 0 200000000 5 0", "0 0", 600, closed(600), closed(600), uwa(1)},
         {"0 0 600 0 200000000 5 0", "0 1", 600, closed(600), open(600), uwa(1)},
-        {"0 0 600 560 200000000 5 0", "0 1", 600, open(600), open(600), std::max(uwa(arb600), floor30)},
+        {"0 0 600 560 200000000 5 0", "0 1", 600, open(600), open(600), std::max(uwa(arb(560, 600)), floor30)},
         {"0 0 1000 0 200000000 5 0", "0 0", 1000, std::max(closed(1000), floor30), std::max(closed(1000), floor30),
          uwa(1)},
         {"0 0 1000 950 200000000 5 0", "0 1", 1000, std::max(open(1000), floor15), std::max(open(1000), floor15),
-         std::max(uwa(arb1000), floor30)},
-        {"0 0 2000 1600 200000000 5 0", "0 1", 2000, floor15, floor15, uwa(1 - 0.8 * 0.8)},
+         std::max(uwa(arb(950, 1000)), floor30)},
+        {"0 0 2000 1600 200000000 5 0", "0 1", 2000, floor15, floor15, uwa(arb(1600, 2000))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pile) + ", plug " + c.clayAndPlug);
@@ -556,8 +558,10 @@ TEST(UwaSand, LargeOpenPileTakesTheFullInnerFactor) {
     project.layers = {sandLayer("0.0", "20", "9", "32", "0", "10000")};
     const EngineRun r = run(project);
     ASSERT_EQ(r.status, 0);
-    expectUnitFriction(method(r, kUwaCode),
-                       {{0, 71.15819923467899}, {2, 80.18091779512243}, {3, 80.28384845196764}, {5, 80.43792027703346}});
+    expectUnitFriction(method(r, kUwaCode), {{0, 71.15819923467899},
+                                             {2, 80.18091779512243},
+                                             {3, 80.28384845196764},
+                                             {5, 80.43792027703346}});
 }
 
 // Tension, S.I. open pipe OD 800 / ID 400 mm (perimeter 3.14159 x 0.8 m), 6 m, sand
@@ -758,15 +762,15 @@ TEST(OffshoreOpenPipe, WallTakesTheConeOfTheSegmentBelowAtItsBottom) {
 //   sand) F6.2, qc E10.3 in ksf.
 // - Four clay segments have a negative PI: four message lines before each of the
 //   ICP/MTD, Fugro and UWA tables, none for NGI.
-// - ICP/MTD rows, at point z the segment top z - 1 and h/R* = 2 (7 - z): in the clay
-//   (points 0 to 4, sigma'v = 0.05 z) f = 0.8 Kc sigma'v tan 34 (delta 34: PI beyond the
-//   low end of the table), Kc = (2 - 0.625 log10 2) 1.5^0.42 (h/R*)^-0.2; in the sand
-//   (points 5, 6, sigma'v = 0.2 + 0.0625 (z - 4), qc 80 ksf) the ICP sand rule of the
-//   closed-pipe test with h/R* raised to 8 and tan 29. Tip: clay 0.8 x 20 ksf, sand r x
-//   80 ksf with r = 1 - 0.5 log10 8.4666667, A = 0.7853975 ft2, each segment on its own
-//   qc (the clay segment 3-4 ft keeps 0.8 x 20 at its bottom entry): 0 ft: A 16 x 1.5 /
-//   3 (zone from the ground to 1.5 ft over 3 ft), 2 ft: A 16, 4 ft: A (16 x 1.5 + r 80 x
-//   1.5) / 3, 6 ft: A r 80.
+// - ICP/MTD rows, at point z the segment top z - 1 and h/R* = 2 (7 - z), raised to 8:
+//   in the clay (points 0 to 4, sigma'v = 0.05 z) f = 0.8 Kc sigma'v tan 34 (delta 34:
+//   PI beyond the low end of the table), Kc = (2 - 0.625 log10 2) 1.5^0.42
+//   (h/R*)^-0.2; in the sand (points 5, 6, sigma'v = 0.2 + 0.0625 (z - 4), qc 80 ksf)
+//   the ICP sand rule of the closed-pipe test with tan 29. Tip: clay 0.8 x 20 ksf, sand
+//   r x 80 ksf with r = 1 - 0.5 log10 8.4666667, A = 0.7853975 ft2, each segment on its
+//   own qc (the clay segment 3-4 ft keeps 0.8 x 20 at its bottom entry): 0 ft: A 16 x
+//   1.5 / 3 (zone from the ground to 1.5 ft over 3 ft), 2 ft: A 16, 4 ft: A (16 x 1.5 +
+//   r 80 x 1.5) / 3, 6 ft: A r 80.
 Project reportProject(int offshore) {
     Project project;
     project.printInterval = 2;
