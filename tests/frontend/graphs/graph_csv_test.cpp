@@ -7,11 +7,13 @@ namespace vantu {
 namespace {
 
 TEST(GraphCsv, ShownCurvesSideBySideWithNamesAndUnits) {
+    // The captions set as std::string: GCC 12 at -O2 warns falsely about assigning the
+    // short literals straight into the plot's strings.
     TGraphPlot g;
-    g.XCaption = "Total Capacity";
-    g.XUnits = "F1";
-    g.YCaption = "Depth";
-    g.YUnits = "L2";
+    g.XCaption = std::string("Total Capacity");
+    g.XUnits = std::string("F1");
+    g.YCaption = std::string("Depth");
+    g.YUnits = std::string("L2");
     g.setUnits(2);
     g.setCurveCount(4);
     g.setPointCount(2);

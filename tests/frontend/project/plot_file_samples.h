@@ -141,16 +141,22 @@ inline std::string syntheticPlotFile(const PlotShape& s) {
         std::snprintf(b, sizeof b, " %.6Lf", v);
         return std::string(b);
     };
-    std::string f = " " + std::to_string(s.curves) + " " + std::to_string(s.rows) + " " + std::to_string(s.units) +
-                    " " + std::to_string(s.method) + "\n";
+    // A count after a blank (appended piece by piece: GCC 12 at -O2 warns falsely about
+    // " " + std::to_string(...)).
+    auto count = [](long long v) {
+        std::string w(1, ' ');
+        w += std::to_string(v);
+        return w;
+    };
+    std::string f = count(s.curves) + count(s.rows) + count(s.units) + count(s.method) + "\n";
     for (int i = 0; i < s.curves; ++i)
         for (int j = 0; j < s.rows; ++j)
             f += num(5 * j) + num(100 * i + j + 0.1L) + num(100 * i + j + 0.2L) + num(100 * i + j + 0.3L) +
                  num(100 * i + j + 0.4L) + "\n";
     auto tz = [&](int n) {
-        f += " " + std::to_string(n) + "\n";
+        f += count(n) + "\n";
         for (int c = 0; c < n; ++c) {
-            f += " " + std::to_string(c + 1) + " 10" + num(c + 0.5L) + "\n";
+            f += count(c + 1) + " 10" + num(c + 0.5L) + "\n";
             for (int p = 0; p < 10; ++p) f += num(c + p / 10.0L) + num(p / 100.0L) + "\n";
         }
     };
