@@ -7,10 +7,14 @@ namespace vantu::results {
 
 void appendCsvNumber(std::string& out, double value, bool integer) {
     if (std::isnan(value)) return;
-    char buffer[32];
-    const std::to_chars_result r = integer ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
-                                           : std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, r.ptr);
+    char buffer[kShortestRoom];
+    char* end = integer ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr
+                        : writeShortest(buffer, value);
+    out.append(buffer, end);
+}
+
+char* writeTableNumber(char* out, double value, bool integer, ShortestDoubles& doubles) {
+    return integer ? std::to_chars(out, out + kShortestRoom, static_cast<long long>(value)).ptr : doubles.write(out, value);
 }
 
 std::string csvNumber(double value, bool integer) {

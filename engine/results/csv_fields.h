@@ -4,11 +4,17 @@
 
 #include <string>
 
+#include "results/shortest_double.h"
+
 namespace vantu::results {
 
 // A real in shortest round-trip form; an integer plainly; NaN as nothing.
 void appendCsvNumber(std::string& out, double value, bool integer = false);
 std::string csvNumber(double value, bool integer = false);
+
+// A table's finite value at `out` (kShortestRoom characters of room) as appendCsvNumber
+// writes it, for the many values of a table; returns the end.
+char* writeTableNumber(char* out, double value, bool integer, ShortestDoubles& doubles);
 
 // A text, within double quotes (doubled inside) when it holds a comma, a quote or a
 // line break.

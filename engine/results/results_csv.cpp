@@ -1,6 +1,8 @@
 // The CSV files of the results data: one per table, a header of column names, one line
 // per row (CR LF), numbers in shortest round-trip form and nothing for no value; the
 // project's single values in project.csv as field,value lines.
+#include <cmath>
+
 #include "results/csv_fields.h"
 #include "results/results_files.h"
 #include "results/text_sink.h"
@@ -20,15 +22,18 @@ void writeTable(const Table& t, TextSink& sink) {
         appendCsvText(sink.text(), t.columns[i].name);
     }
     sink.text() += "\r\n";
+    ShortestDoubles doubles;
+    const size_t width = t.columns.size();
     for (size_t r = 0; r < t.rowCount(); ++r) {
         const double* values = t.row(r);
-        std::string& out = sink.text();
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            if (i > 0) out += ',';
-            appendCsvNumber(out, values[i], t.columns[i].integer);
+        char* out = sink.room(2 + width * (kShortestRoom + 1));
+        for (size_t i = 0; i < width; ++i) {
+            if (i > 0) *out++ = ',';
+            if (!std::isnan(values[i])) out = writeTableNumber(out, values[i], t.columns[i].integer, doubles);
         }
-        out += "\r\n";
-        sink.written();
+        *out++ = '\r';
+        *out++ = '\n';
+        sink.written(out);
     }
 }
 

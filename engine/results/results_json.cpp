@@ -1,9 +1,11 @@
 // The JSON text of the results data. nlohmann-json writes every key, text and small
-// value (with its escapes and its UTF-8 checks); the numbers of the tables go through
-// std::to_chars, in the same shortest round-trip form as nlohmann-json's but several
-// times faster for the hundred thousand values of a large run. A value that is no
-// finite number is null, as nlohmann-json writes it.
+// value (with its escapes and its UTF-8 checks); the numbers of the tables (a hundred
+// thousand and more in a large run, most of the file and most of its cost) are written
+// by the results' own shortest-form writer, character for character what std::to_chars
+// writes and in the same shortest round-trip form as nlohmann-json's, but several times
+// faster. A value that is no finite number is null, as nlohmann-json writes it.
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -18,24 +20,29 @@ using Json = nlohmann::ordered_json;
 
 std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// {"columns": [...], "rows": [[...], ...]}
-void appendTable(TextSink& sink, const Table& t) {
+// {"columns": [...], "rows": [[...], ...]}; each row written through a pointer into
+// room for its widest form.
+void appendTable(TextSink& sink, const Table& t, ShortestDoubles& doubles) {
     Json columns = Json::array();
     for (const Column& c : t.columns) columns.push_back(c.name);
     sink.text() += "{\"columns\":" + dumped(columns) + ",\"rows\":[";
+    const size_t width = t.columns.size();
     for (size_t r = 0; r < t.rowCount(); ++r) {
-        std::string& out = sink.text();
-        out += r == 0 ? "[" : ",[";
+        char* out = sink.room(3 + width * (kShortestRoom + 1));
+        if (r > 0) *out++ = ',';
+        *out++ = '[';
         const double* values = t.row(r);
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            if (i > 0) out += ',';
-            if (std::isfinite(values[i]))
-                appendCsvNumber(out, values[i], t.columns[i].integer);
-            else
-                out += "null";
+        for (size_t i = 0; i < width; ++i) {
+            if (i > 0) *out++ = ',';
+            if (std::isfinite(values[i])) {
+                out = writeTableNumber(out, values[i], t.columns[i].integer, doubles);
+            } else {
+                std::memcpy(out, "null", 4);
+                out += 4;
+            }
         }
-        out += ']';
-        sink.written();
+        *out++ = ']';
+        sink.written(out);
     }
     sink.text() += "]}";
 }
@@ -57,7 +64,7 @@ public:
         return sink_;
     }
     void member(const std::string& name, const Json& value) { key(name).text() += dumped(value); }
-    void table(const Table& t) { appendTable(key(t.name), t); }
+    void table(const Table& t, ShortestDoubles& doubles) { appendTable(key(t.name), t, doubles); }
 
 private:
     TextSink& sink_;
@@ -72,6 +79,7 @@ Json fieldValue(const Field& f) {
 
 void writeJson(const ResultsDocument& d, std::ostream& stream) {
     TextSink out(stream);
+    ShortestDoubles doubles;
     {
         ObjectText document(out);
         document.member("format", "vantu-results");
@@ -85,7 +93,7 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
         {
             ObjectText project(document.key("project"));
             for (const Field& f : d.project) project.member(f.name, fieldValue(f));
-            for (const Table& t : d.projectTables) project.table(t);
+            for (const Table& t : d.projectTables) project.table(t, doubles);
         }
         document.key("methods").text() += '[';
         for (size_t i = 0; i < d.methods.size(); ++i) {
@@ -93,8 +101,8 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             ObjectText method(out);
             method.member("code", d.methods[i].code);
             method.member("name", d.methods[i].name);
-            method.table(d.methods[i].capacity);
-            method.table(d.methods[i].segments);
+            method.table(d.methods[i].capacity, doubles);
+            method.table(d.methods[i].segments, doubles);
         }
         out.text() += ']';
         if (!d.loadTransfer) {
@@ -104,7 +112,7 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             loadTransfer.member("method_code", d.loadTransfer->methodCode);
             loadTransfer.member("method", d.loadTransfer->method);
             loadTransfer.member("rigidity_missing", d.loadTransfer->rigidityMissing);
-            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t);
+            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, doubles);
         }
     }
     out.text() += '\n';

@@ -20,6 +20,17 @@ public:
     void written() {
         if (text_.size() >= kPiece) flush();
     }
+    // Room for `size` more characters at the end of the piece, to write through a
+    // pointer; then written(end) with the end of what was written there.
+    char* room(size_t size) {
+        const size_t start = text_.size();
+        text_.resize(start + size);
+        return text_.data() + start;
+    }
+    void written(const char* end) {
+        text_.resize(static_cast<size_t>(end - text_.data()));
+        written();
+    }
     void flush() {
         out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
         text_.clear();
