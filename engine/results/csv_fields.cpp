@@ -13,10 +13,6 @@ void appendCsvNumber(std::string& out, double value, bool integer) {
     out.append(buffer, end);
 }
 
-char* writeTableNumber(char* out, double value, bool integer, ShortestDoubles& doubles) {
-    return integer ? std::to_chars(out, out + kShortestRoom, static_cast<long long>(value)).ptr : doubles.write(out, value);
-}
-
 std::string csvNumber(double value, bool integer) {
     std::string out;
     appendCsvNumber(out, value, integer);

@@ -154,34 +154,34 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the decimal digits of `n` so that they end at `end`: eight at a time in 32-bit
-// arithmetic, two per step.
-void writeDigitsEndingAt(char* end, std::uint64_t n) {
-    while (n >= 100000000) {
-        const std::uint64_t upper = n / 100000000;
-        std::uint32_t eight = static_cast<std::uint32_t>(n - upper * 100000000);
-        n = upper;
-        for (int k = 0; k < 4; ++k) {
-            end -= 2;
-            std::memcpy(end, kPairs + 2 * (eight % 100), 2);
-            eight /= 100;
-        }
-    }
-    std::uint32_t rest = static_cast<std::uint32_t>(n);
-    while (rest >= 100) {
-        end -= 2;
-        std::memcpy(end, kPairs + 2 * (rest % 100), 2);
-        rest /= 100;
-    }
-    if (rest >= 10) {
-        std::memcpy(end - 2, kPairs + 2 * rest, 2);
-    } else {
-        end[-1] = static_cast<char>('0' + rest);
-    }
+// The eight decimal digits of v (below 10^8, with leading zeros) at `out`, in 64-bit
+// lanes: the two halves of four digits, then their pairs, then single digits.
+void writeEightDigits(char* out, std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007f0000007fu;  // /100 of each half
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000f000f000f000fu;       // /10 of each pair
+    x = tens | ((x - tens * 10) << 8);
+    x |= 0x3030303030303030u;
+    std::memcpy(out, &x, 8);
+}
+
+// The digits of n (below 10^17, `length` of them) in `buffer`; returns the first. At
+// least 24 characters of the buffer follow it, so that they can be copied 8, 16 or 24
+// at a time.
+constexpr int kDigitsEnd = 40;
+const char* digitsOf(std::uint64_t n, int length, char (&buffer)[64]) {
+    const std::uint64_t upper = n / 100000000;
+    writeEightDigits(buffer + kDigitsEnd - 24, static_cast<std::uint32_t>(upper / 100000000));
+    writeEightDigits(buffer + kDigitsEnd - 16, static_cast<std::uint32_t>(upper % 100000000));
+    writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n - upper * 100000000));
+    return buffer + kDigitsEnd - length;
 }
 
 // The digits in fixed notation or, when strictly shorter, in scientific notation with
-// an exponent of at least two digits.
+// an exponent of at least two digits. Fixed notation is chosen only when it is at most
+// 23 characters long, so that at most 5 zeros follow the digits and at most 3 lead
+// them; the copies of 8, 16 and 24 characters below stay within kShortestRoom.
 char* writeDecimal(char* out, const Decimal& d) {
     const int length = decimalLength(d.digits);
     const int exponent = d.exponent;
@@ -189,32 +189,29 @@ char* writeDecimal(char* out, const Decimal& d) {
     const int scientificLength =
         length + (length > 1 ? 1 : 0) + 2 + (scientificExponent >= 100 || scientificExponent <= -100 ? 3 : 2);
     const int fixedLength = exponent >= 0 ? length + exponent : length + exponent > 0 ? length + 1 : 2 - exponent;
+    char buffer[64] = {};
+    const char* digits = digitsOf(d.digits, length, buffer);
     if (fixedLength <= scientificLength) {
         if (exponent >= 0) {
-            writeDigitsEndingAt(out + length, d.digits);
-            std::memset(out + length, '0', static_cast<size_t>(exponent));
+            std::memcpy(out, digits, 24);
+            std::memcpy(out + length, "00000000", 8);
             return out + length + exponent;
         }
         const int integerDigits = length + exponent;
         if (integerDigits > 0) {
-            writeDigitsEndingAt(out + length + 1, d.digits);
-            std::memmove(out, out + 1, static_cast<size_t>(integerDigits));
+            std::memcpy(out, digits, 16);
+            std::memcpy(out + integerDigits + 1, digits + integerDigits, 16);
             out[integerDigits] = '.';
             return out + length + 1;
         }
-        out[0] = '0';
-        out[1] = '.';
-        std::memset(out + 2, '0', static_cast<size_t>(-integerDigits));
-        writeDigitsEndingAt(out + fixedLength, d.digits);
+        std::memcpy(out, "0.000000", 8);
+        std::memcpy(out + 2 - integerDigits, digits, 24);
         return out + fixedLength;
     }
-    writeDigitsEndingAt(out + length + 1, d.digits);
-    out[0] = out[1];
-    char* p = out + 1;
-    if (length > 1) {
-        out[1] = '.';
-        p = out + length + 1;
-    }
+    out[0] = digits[0];
+    out[1] = '.';
+    std::memcpy(out + 2, digits + 1, 16);
+    char* p = length > 1 ? out + length + 1 : out + 1;
     *p++ = 'e';
     *p++ = scientificExponent < 0 ? '-' : '+';
     const int magnitude = scientificExponent < 0 ? -scientificExponent : scientificExponent;
@@ -245,7 +242,9 @@ char* writeWithoutSearch(char* out, double value) {
         if (negative) *out++ = '-';
         const std::uint32_t n = static_cast<std::uint32_t>(magnitude);
         const int length = decimalLength(n);
-        writeDigitsEndingAt(out + length, n);
+        char digits[16];
+        writeEightDigits(digits, n);
+        std::memcpy(out, digits + 8 - length, 8);
         return out + length;
     }
     return nullptr;

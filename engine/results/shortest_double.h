@@ -17,13 +17,13 @@
 namespace vantu::results {
 
 // Room that writeShortest may use.
-inline constexpr int kShortestRoom = 32;
+inline constexpr int kShortestRoom = 48;
 
 // Writes `value` at `out`, which has kShortestRoom characters of room, and returns the
 // end of what it wrote.
 char* writeShortest(char* out, double value);
 
-// The same for the many numbers of a file: remembers the text of the last few thousand
+// The same for the many numbers of a file: remembers the text of the last ten thousand or so
 // doubles that needed the digit search (by their bits, in a table of fixed size), since
 // the tables of a run repeat many of their values (depths, factors, the same layer's
 // stresses in every method).
@@ -33,7 +33,7 @@ public:
     char* write(char* out, double value);
 
 private:
-    static constexpr int kRecentBits = 12;
+    static constexpr int kRecentBits = 14;
     struct Recent {
         std::uint64_t bits = 0;  // zero never needs the search, so never matches
         std::uint8_t length = 0;
