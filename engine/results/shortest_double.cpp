@@ -55,9 +55,10 @@ constexpr std::array<std::uint64_t, 20> powersOf10() {
 constexpr std::array<std::uint64_t, 20> kPowersOf10 = powersOf10();
 
 // The number of decimal digits of v: from its bit length (1233 / 4096 ~ log10(2)), one
-// more when it reaches the next power of ten.
+// more when it reaches the next power of ten (v | 1 has as many digits as v, and one).
 int decimalLength(std::uint64_t v) {
-    const int guess = (std::bit_width(v | 1) * 1233) >> 12;
+    v |= 1;
+    const int guess = (std::bit_width(v) * 1233) >> 12;
     return guess + (v >= kPowersOf10[static_cast<size_t>(guess)] ? 1 : 0);
 }
 
