@@ -103,6 +103,15 @@ bool shortestDecimal(std::uint64_t ieeeMantissa, int ieeeExponent, Decimal& out)
     }
 
     int removed = 0;
+    // Drops the last digit of the three bounds; returns the digit dropped from vr.
+    auto removeDigit = [&] {
+        const unsigned digit = static_cast<unsigned>(vr % 10);
+        vr /= 10;
+        vp /= 10;
+        vm /= 10;
+        ++removed;
+        return digit;
+    };
     std::uint64_t output;
     if (vmIsTrailingZeros || vrIsTrailingZeros) {
         // The rare case of an exact product: bounds and ties need the removed digits.
@@ -110,40 +119,26 @@ bool shortestDecimal(std::uint64_t ieeeMantissa, int ieeeExponent, Decimal& out)
         while (vp / 10 > vm / 10) {
             vmIsTrailingZeros &= vm % 10 == 0;
             vrIsTrailingZeros &= lastRemovedDigit == 0;
-            lastRemovedDigit = static_cast<unsigned>(vr % 10);
-            vr /= 10;
-            vp /= 10;
-            vm /= 10;
-            ++removed;
+            lastRemovedDigit = removeDigit();
         }
         if (vmIsTrailingZeros) {
             while (vm % 10 == 0) {
                 vrIsTrailingZeros &= lastRemovedDigit == 0;
-                lastRemovedDigit = static_cast<unsigned>(vr % 10);
-                vr /= 10;
-                vp /= 10;
-                vm /= 10;
-                ++removed;
+                lastRemovedDigit = removeDigit();
             }
         }
         if (vrIsTrailingZeros && lastRemovedDigit == 5 && vr % 2 == 0) lastRemovedDigit = 4;  // tie: to even
         output = vr + ((vr == vm && (!acceptBounds || !vmIsTrailingZeros)) || lastRemovedDigit >= 5);
     } else {
         bool roundUp = false;
-        if (vp / 100 > vm / 100) {
+        if (vp / 100 > vm / 100) {  // two digits at once, as most doubles allow
             roundUp = vr % 100 >= 50;
             vr /= 100;
             vp /= 100;
             vm /= 100;
             removed += 2;
         }
-        while (vp / 10 > vm / 10) {
-            roundUp = vr % 10 >= 5;
-            vr /= 10;
-            vp /= 10;
-            vm /= 10;
-            ++removed;
-        }
+        while (vp / 10 > vm / 10) roundUp = removeDigit() >= 5;
         output = vr + (vr == vm || roundUp);
     }
     out = {output, e10 + removed};
