@@ -22,7 +22,7 @@ void writeTable(const Table& t, TextSink& sink) {
         appendCsvText(sink.text(), t.columns[i].name);
     }
     sink.text() += "\r\n";
-    ShortestDoubles doubles;
+    ShortestDoubles doubles(t.values.size());
     const size_t width = t.columns.size();
     for (size_t r = 0; r < t.rowCount(); ++r) {
         const double* values = t.row(r);

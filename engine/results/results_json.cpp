@@ -79,7 +79,12 @@ Json fieldValue(const Field& f) {
 
 void writeJson(const ResultsDocument& d, std::ostream& stream) {
     TextSink out(stream);
-    ShortestDoubles doubles;
+    size_t values = 0;
+    for (const Table& t : d.projectTables) values += t.values.size();
+    for (const MethodTables& m : d.methods) values += m.capacity.values.size() + m.segments.values.size();
+    if (d.loadTransfer)
+        for (const Table& t : d.loadTransfer->tables) values += t.values.size();
+    ShortestDoubles doubles(values);
     {
         ObjectText document(out);
         document.member("format", "vantu-results");

@@ -1,5 +1,6 @@
 #include "results/shortest_double.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -263,12 +264,13 @@ char* writeShortest(char* out, double value) {
     return writeSearched(out, value);
 }
 
-ShortestDoubles::ShortestDoubles() : recent_(size_t{1} << kRecentBits) {}
+ShortestDoubles::ShortestDoubles(size_t values)
+    : slotBits_(std::clamp(static_cast<int>(std::bit_width(values / 4)), 8, 14)), recent_(size_t{1} << slotBits_) {}
 
 char* ShortestDoubles::write(char* out, double value) {
     if (char* end = writeWithoutSearch(out, value)) return end;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    Recent& recent = recent_[static_cast<size_t>((bits * 0x9e3779b97f4a7c15u) >> (64 - kRecentBits))];
+    Recent& recent = recent_[static_cast<size_t>((bits * 0x9e3779b97f4a7c15u) >> (64 - slotBits_))];
     if (recent.bits == bits) {
         std::memcpy(out, recent.text, sizeof recent.text);
         return out + recent.length;

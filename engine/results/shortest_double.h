@@ -11,6 +11,7 @@
 // NaN) to std::to_chars itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,17 +24,18 @@ inline constexpr int kShortestRoom = 48;
 // end of what it wrote.
 char* writeShortest(char* out, double value);
 
-// The same for the many numbers of a file: remembers the text of the last ten thousand or so
-// doubles that needed the digit search (by their bits, in a table of fixed size), since
-// the tables of a run repeat many of their values (depths, factors, the same layer's
-// stresses in every method).
+// The same for the many numbers of a file: remembers the text of recent doubles that
+// needed the digit search (by their bits, in a table of fixed size), since the tables of
+// a run repeat many of their values (depths, factors, the same layer's stresses in every
+// method). The table has a slot for about every fourth of the `values` to write, from
+// 256 to 16384 slots (640 KB): a small file pays little for it.
 class ShortestDoubles {
 public:
-    ShortestDoubles();
+    explicit ShortestDoubles(size_t values);
     char* write(char* out, double value);
 
 private:
-    static constexpr int kRecentBits = 14;
+    int slotBits_;
     struct Recent {
         std::uint64_t bits = 0;  // zero never needs the search, so never matches
         std::uint8_t length = 0;

@@ -69,7 +69,7 @@ TEST(ShortestDouble, FormsWorkedByHand) {
 TEST(ShortestDouble, SameAsTheStandardLibraryAndReadsBack) {
     std::mt19937_64 random(20261212);
     std::uniform_real_distribution<double> decade(-40.0, 17.0);
-    ShortestDoubles doubles;  // remembers recent values: the second writing comes from its table
+    ShortestDoubles doubles(1000);  // remembers recent values: the second writing comes from its table
     int mismatches = 0;
     auto check = [&](double value) {
         const std::string text = shortest(value);
