@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 
 namespace vantu::results {
@@ -265,7 +266,7 @@ char* writeShortest(char* out, double value) {
 }
 
 ShortestDoubles::ShortestDoubles(size_t values)
-    : slotBits_(std::clamp(static_cast<int>(std::bit_width(values / 4)), 8, 14)), recent_(size_t{1} << slotBits_) {}
+    : slotBits_(std::clamp(static_cast<int>(std::bit_width(values / 16)), 8, 13)), recent_(size_t{1} << slotBits_) {}
 
 char* ShortestDoubles::write(char* out, double value) {
     if (char* end = writeWithoutSearch(out, value)) return end;
@@ -276,10 +277,13 @@ char* ShortestDoubles::write(char* out, double value) {
         return out + recent.length;
     }
     char* end = writeSearched(out, value);
-    // The longest form, "-1.7976931348623157e+308", has 24 characters.
-    recent.bits = bits;
-    recent.length = static_cast<std::uint8_t>(end - out);
-    std::memcpy(recent.text, out, sizeof recent.text);
+    // The digit search's forms have at most 23 characters ("-1.2345678901234567e-36");
+    // a longer one, of std::to_chars, is not remembered.
+    if (end - out <= static_cast<std::ptrdiff_t>(sizeof recent.text)) {
+        recent.bits = bits;
+        recent.length = static_cast<std::uint8_t>(end - out);
+        std::memcpy(recent.text, out, sizeof recent.text);
+    }
     return end;
 }
 

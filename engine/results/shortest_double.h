@@ -27,8 +27,9 @@ char* writeShortest(char* out, double value);
 // The same for the many numbers of a file: remembers the text of recent doubles that
 // needed the digit search (by their bits, in a table of fixed size), since the tables of
 // a run repeat many of their values (depths, factors, the same layer's stresses in every
-// method). The table has a slot for about every fourth of the `values` to write, from
-// 256 to 16384 slots (640 KB): a small file pays little for it.
+// method). The table has a slot for about every 16th of the `values` to write, from
+// 256 to 8192 slots (256 KB; more slots save little work and cost fresh pages): a small
+// file pays little for it.
 class ShortestDoubles {
 public:
     explicit ShortestDoubles(size_t values);
@@ -36,10 +37,10 @@ public:
 
 private:
     int slotBits_;
-    struct Recent {
+    struct Recent {  // 32 bytes
         std::uint64_t bits = 0;  // zero never needs the search, so never matches
+        char text[23] = {};
         std::uint8_t length = 0;
-        char text[24] = {};
     };
     std::vector<Recent> recent_;
 };
