@@ -17,19 +17,24 @@ std::string fieldText(const Field& f) {
 }
 
 void writeTable(const Table& t, TextSink& sink) {
+    std::string header;
     for (size_t i = 0; i < t.columns.size(); ++i) {
-        if (i > 0) sink.text() += ',';
-        appendCsvText(sink.text(), t.columns[i].name);
+        if (i > 0) header += ',';
+        appendCsvText(header, t.columns[i].name);
     }
-    sink.text() += "\r\n";
-    ShortestDoubles doubles(t.values.size());
+    sink.append(header + "\r\n");
+    std::vector<double> all;
+    const size_t rows = t.fill(all);
+    ShortestDoubles doubles;
+    doubles.expect(all.size());
+    const std::vector<char> integer = t.integerColumns();
     const size_t width = t.columns.size();
-    for (size_t r = 0; r < t.rowCount(); ++r) {
-        const double* values = t.row(r);
+    for (size_t r = 0; r < rows; ++r) {
+        const double* values = all.data() + r * width;
         char* out = sink.room(2 + width * (kShortestRoom + 1));
         for (size_t i = 0; i < width; ++i) {
             if (i > 0) *out++ = ',';
-            if (!std::isnan(values[i])) out = writeTableNumber(out, values[i], t.columns[i].integer, doubles);
+            if (!std::isnan(values[i])) out = writeTableNumber(out, values[i], integer[i], doubles);
         }
         *out++ = '\r';
         *out++ = '\n';
@@ -38,10 +43,11 @@ void writeTable(const Table& t, TextSink& sink) {
 }
 
 void writeField(const Field& f, TextSink& sink) {
-    appendCsvText(sink.text(), f.name);
-    sink.text() += ',';
-    appendCsvText(sink.text(), fieldText(f));
-    sink.text() += "\r\n";
+    std::string line;
+    appendCsvText(line, f.name);
+    line += ',';
+    appendCsvText(line, fieldText(f));
+    sink.append(line + "\r\n");
 }
 
 
@@ -66,7 +72,7 @@ void writeCsv(const ResultsDocument& d, const CsvFile& file, std::ostream& out) 
         writeTable(*file.table, sink);
         return;
     }
-    sink.text() += "field,value\r\n";
+    sink.append("field,value\r\n");
     writeField({"status", static_cast<long long>(d.status)}, sink);
     writeField({"stop", d.stop}, sink);
     writeField({"unit_system", d.unitSystem}, sink);

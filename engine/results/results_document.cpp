@@ -119,21 +119,31 @@ std::vector<Table> projectTables(const ProjectInput& p, const Units& u) {
                 real("plasticity_index_pct"), real(with("cone_resistance", u.stressAsRead)),
                 real(with("user_unit_side_friction", u.stressAsRead)), real(with("user_unit_end_bearing", u.stressAsRead)),
                 real("lrfd_factor_side"), real("lrfd_factor_tip")},
-               {}};
-    for (size_t i = 0; i < p.soil.size(); ++i) {
-        const SoilPoint& s = p.soil[i];
-        soil.add({double(i + 1), s.depth, s.soilType, s.k, s.unitWeight, s.frictionAngle, s.nq, s.maxFriction,
-                             double(!s.frictionNotLimited), s.maxBearing, double(!s.bearingNotLimited), s.su, s.sr,
-                             s.blowCountOrYsr, s.plasticityIndexAsRead, s.coneResistanceAsRead, s.userSide, s.userEnd,
-                             s.lrfdSide, s.lrfdTip});
-    }
-    Table area{"area_table", {integer("row"), real(with("depth", u.length)), real(with("area", u.sectionArea))}, {}};
-    for (size_t i = 0; i < p.areaTable.size(); ++i) area.add({double(i + 1), p.areaTable[i].depth, p.areaTable[i].area});
-    Table depths{"verification_depths", {integer("curve"), real(with("depth_below_ground", u.length))}, {}};
-    for (size_t i = 0; i < p.verificationDepths.size(); ++i) depths.add({double(i + 1), p.verificationDepths[i]});
-    Table cpt{"cpt", {integer("point"), real(with("depth", u.length)), real(with("cone_resistance", u.stressAsRead))}, {}};
-    const std::vector<CptPoint>& points = p.cpt.points();
-    for (size_t i = 0; i < points.size(); ++i) cpt.add({double(i + 1), points[i].depth, points[i].qc});
+               [&p](std::vector<double>& values) {
+                   for (size_t i = 0; i < p.soil.size(); ++i) {
+                       const SoilPoint& s = p.soil[i];
+                       addRow(values, {double(i + 1), s.depth, s.soilType, s.k, s.unitWeight, s.frictionAngle, s.nq,
+                                       s.maxFriction, double(!s.frictionNotLimited), s.maxBearing,
+                                       double(!s.bearingNotLimited), s.su, s.sr, s.blowCountOrYsr,
+                                       s.plasticityIndexAsRead, s.coneResistanceAsRead, s.userSide, s.userEnd,
+                                       s.lrfdSide, s.lrfdTip});
+                   }
+               }};
+    Table area{"area_table", {integer("row"), real(with("depth", u.length)), real(with("area", u.sectionArea))},
+               [&p](std::vector<double>& values) {
+                   for (size_t i = 0; i < p.areaTable.size(); ++i)
+                       addRow(values, {double(i + 1), p.areaTable[i].depth, p.areaTable[i].area});
+               }};
+    Table depths{"verification_depths", {integer("curve"), real(with("depth_below_ground", u.length))},
+                 [&p](std::vector<double>& values) {
+                     for (size_t i = 0; i < p.verificationDepths.size(); ++i)
+                         addRow(values, {double(i + 1), p.verificationDepths[i]});
+                 }};
+    Table cpt{"cpt", {integer("point"), real(with("depth", u.length)), real(with("cone_resistance", u.stressAsRead))},
+              [&p](std::vector<double>& values) {
+                  const std::vector<CptPoint>& points = p.cpt.points();
+                  for (size_t i = 0; i < points.size(); ++i) addRow(values, {double(i + 1), points[i].depth, points[i].qc});
+              }};
     std::vector<Table> tables;
     for (Table* t : {&soil, &area, &depths, &cpt}) tables.push_back(std::move(*t));
     return tables;
@@ -152,16 +162,18 @@ Table capacityTable(const RunResults& r, const MethodRun& m, const Units& u) {
         t.columns.push_back(real(with("mean_strength", u.stress)));
         t.columns.push_back(real("lambda"));
     }
-    std::vector<bool> printed(m.capacity.penetration.size(), false);
-    for (int step : r.penetrations.printedSteps)
-        if (step >= 1 && size_t(step) <= printed.size()) printed[size_t(step - 1)] = true;
-    const CapacityResult& c = m.capacity;
-    t.values.reserve(c.penetration.size() * t.columns.size());
-    for (size_t i = 0; i < c.penetration.size(); ++i) {
-        t.add({double(i + 1), c.penetration[i], c.skin[i], c.endBearing[i], c.ultimate[i], c.unitFriction[i],
-               i < c.plugState.size() ? double(c.plugState[i]) : kNone, double(printed[i])});
-        if (lambda) t.add({at(m.trace.meanStress, i), at(m.trace.meanStrength, i), at(m.trace.lambda, i)});
-    }
+    t.rows = [&r, &m, lambda, width = t.columns.size()](std::vector<double>& values) {
+        std::vector<bool> printed(m.capacity.penetration.size(), false);
+        for (int step : r.penetrations.printedSteps)
+            if (step >= 1 && size_t(step) <= printed.size()) printed[size_t(step - 1)] = true;
+        const CapacityResult& c = m.capacity;
+        values.reserve(c.penetration.size() * width);
+        for (size_t i = 0; i < c.penetration.size(); ++i) {
+            addRow(values, {double(i + 1), c.penetration[i], c.skin[i], c.endBearing[i], c.ultimate[i], c.unitFriction[i],
+                            i < c.plugState.size() ? double(c.plugState[i]) : kNone, double(printed[i])});
+            if (lambda) addRow(values, {at(m.trace.meanStress, i), at(m.trace.meanStrength, i), at(m.trace.lambda, i)});
+        }
+    };
     return t;
 }
 
@@ -187,55 +199,52 @@ Table segmentTable(const MethodRun& m, const Units& u) {
         addPairColumns(t.columns, "cone_resistance_tip", u.stress);
         addPairColumns(t.columns, "cone_resistance_wall", u.stress);
     }
-
-    const std::vector<int>& plug = m.capacity.plugState;
-    if (!m.segments || !m.soil) return t;
-    const std::vector<Segment>& segments = *m.segments;
-    const SoilColumn& soil = *m.soil;
-    t.values.reserve(segments.size() * t.columns.size());
-    for (size_t k = 0; k < segments.size(); ++k) {
-        const Segment& s = segments[k];
-        const bool sand = isSand(s.soilType);
-        std::vector<double>& row = t.values;
-        t.add({double(k + 1), s.top, s.bottom, sand ? 1.0 : 2.0});
-        addPair(row, soil.stress, k);
-        if (code == kUserSpecified) {
-            // the user's unit values, constant over the segment
-            addPair(row, {s.userSide, s.userSide});
-            addPair(row, kNoPairs, k);
-            addPair(row, {s.userEnd, s.userEnd});
-        } else {
-            // Revised Lambda finds its friction per penetration step, not per segment
-            addPair(row, code == kLambda ? kNoPairs : m.outside, k);
-            addPair(row, m.trace.insideFriction, k);
-            addPair(row, m.endBearing, k);
+    t.rows = [&m, code, width = t.columns.size()](std::vector<double>& row) {
+        const std::vector<int>& plug = m.capacity.plugState;
+        if (!m.segments || !m.soil) return;
+        const std::vector<Segment>& segments = *m.segments;
+        const SoilColumn& soil = *m.soil;
+        row.reserve(segments.size() * width);
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const Segment& s = segments[k];
+            const bool sand = isSand(s.soilType);
+            addRow(row, {double(k + 1), s.top, s.bottom, sand ? 1.0 : 2.0});
+            addPair(row, soil.stress, k);
+            if (code == kUserSpecified) {
+                // the user's unit values, constant over the segment
+                addPair(row, {s.userSide, s.userSide});
+                addPair(row, kNoPairs, k);
+                addPair(row, {s.userEnd, s.userEnd});
+            } else {
+                // Revised Lambda finds its friction per penetration step, not per segment
+                addPair(row, code == kLambda ? kNoPairs : m.outside, k);
+                addPair(row, m.trace.insideFriction, k);
+                addPair(row, m.endBearing, k);
+            }
+            addRow(row, {s.maxFriction, s.maxBearing, s.lrfdSide, s.lrfdTip,
+                         k + 1 < plug.size() ? double(plug[k + 1]) : kNone});
+            if (code == kUsace) {
+                addPair(row, m.trace.limitedStress, k);
+                row.push_back(at(soil.limitingDepth, k));
+                addPair(row, sand ? m.trace.tipStress : kNoPairs, k);
+            }
+            if (offshoreMethod(code)) {
+                addPair(row, sand ? m.trace.coneSide : kNoPairs, k);
+                addPair(row, m.trace.coneTip, k);
+                addPair(row, m.trace.coneWall, k);
+            }
         }
-        row.push_back(s.maxFriction);
-        row.push_back(s.maxBearing);
-        row.push_back(s.lrfdSide);
-        row.push_back(s.lrfdTip);
-        row.push_back(k + 1 < plug.size() ? double(plug[k + 1]) : kNone);
-        if (code == kUsace) {
-            addPair(row, m.trace.limitedStress, k);
-            row.push_back(at(soil.limitingDepth, k));
-            addPair(row, sand ? m.trace.tipStress : kNoPairs, k);
-        }
-        if (offshoreMethod(code)) {
-            addPair(row, sand ? m.trace.coneSide : kNoPairs, k);
-            addPair(row, m.trace.coneTip, k);
-            addPair(row, m.trace.coneWall, k);
-        }
-    }
+    };
     return t;
 }
 
-// One table of curves of ten points (t-z curves): a row per point, the curve's own
-// values repeated on each.
-void addCurveRows(Table& t, std::vector<double> curveValues, const TzNode& node) {
+// Rows of a curve of ten points (t-z curves): a row per point, the curve's own values
+// repeated on each.
+void addCurveRows(std::vector<double>& values, std::initializer_list<double> curveValues, const TzNode& node) {
     for (size_t j = 0; j < node.curve.size(); ++j) {
-        t.values.insert(t.values.end(), curveValues.begin(), curveValues.end());
-        t.add({double(node.soilType), node.frictionAngle, node.tmax, double(j + 1), node.curve[j].movement,
-               node.curve[j].load});
+        addRow(values, curveValues);
+        addRow(values, {double(node.soilType), node.frictionAngle, node.tmax, double(j + 1), node.curve[j].movement,
+                        node.curve[j].load});
     }
 }
 
@@ -258,63 +267,77 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     Table input{"load_transfer_input",
                 {integer("step"), real(with("penetration", u.length)), real(with("total_skin_friction", u.force)),
                  real(with("unfactored_end_bearing", u.force))},
-                {}};
-    for (size_t i = 0; i < lt.input.penetration.size(); ++i)
-        input.add({double(i + 1), lt.input.penetration[i], at(lt.input.skin, i), at(lt.input.tip, i)});
+                [&lt](std::vector<double>& values) {
+                    for (size_t i = 0; i < lt.input.penetration.size(); ++i)
+                        addRow(values, {double(i + 1), lt.input.penetration[i], at(lt.input.skin, i), at(lt.input.tip, i)});
+                }};
 
     Table tz{"tz_curves", {integer("node"), integer("curve_number"), real(with("depth_below_ground", u.length))}, {}};
     addCurveColumns(tz, u);
-    tz.values.reserve(lt.nodes.size() * 10 * tz.columns.size());
-    int printed = 0;
-    for (size_t n = 0; n < lt.nodes.size(); ++n) {
-        const TzNode& node = lt.nodes[n];
-        // the report and the plot file number the curves at and below the ground line
-        const double number = node.belowGround >= 0 ? ++printed : kNone;
-        addCurveRows(tz, {double(n + 1), number, node.belowGround / toLength}, node);
-    }
+    tz.rows = [&lt, toLength, width = tz.columns.size()](std::vector<double>& values) {
+        values.reserve(lt.nodes.size() * 10 * width);
+        int printed = 0;
+        for (size_t n = 0; n < lt.nodes.size(); ++n) {
+            const TzNode& node = lt.nodes[n];
+            // the report and the plot file number the curves at and below the ground line
+            const double number = node.belowGround >= 0 ? ++printed : kNone;
+            addCurveRows(values, {double(n + 1), number, node.belowGround / toLength}, node);
+        }
+    };
 
-    Table qw{"qw_curve", {integer("point"), real(with("tip_movement", u.movement)), real(with("tip_load", u.force))}, {}};
-    for (size_t j = 0; j < lt.qw.size(); ++j) qw.add({double(j + 1), lt.qw[j].movement, lt.qw[j].load / toForce});
+    Table qw{"qw_curve", {integer("point"), real(with("tip_movement", u.movement)), real(with("tip_load", u.force))},
+             [&lt, toForce](std::vector<double>& values) {
+                 for (size_t j = 0; j < lt.qw.size(); ++j)
+                     addRow(values, {double(j + 1), lt.qw[j].movement, lt.qw[j].load / toForce});
+             }};
 
+    const std::vector<SettlementLevel>& levels = lt.settlement.levels;
     Table distribution{"load_distribution",
                        {integer("level"), real(with("tip_movement", u.movement)), integer("row"),
                         real(with("depth_below_pile_top", u.length)), real(with("load", u.force)),
                         real(with("movement", u.movement))},
                        {}};
+    distribution.rows = [&levels, toForce, toLength, width = distribution.columns.size()](std::vector<double>& values) {
+        size_t rows = 0;
+        for (const SettlementLevel& level : levels) rows += level.rows.size();
+        values.reserve(rows * width);
+        for (size_t l = 0; l < levels.size(); ++l) {
+            const SettlementLevel& level = levels[l];
+            for (size_t i = 0; i < level.rows.size(); ++i) {
+                const DistributionRow& row = level.rows[i];
+                addRow(values, {double(l + 1), level.tipMovement, double(i + 1), row.depth / toLength, row.load / toForce,
+                                row.movement});
+            }
+        }
+    };
     Table settlement{"load_settlement",
                      {integer("level"), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
                       real(with("tip_load", u.force)), real(with("tip_movement", u.movement)),
                       integer("iteration_bounded")},
-                     {}};
-    const std::vector<SettlementLevel>& levels = lt.settlement.levels;
-    size_t distributionRows = 0;
-    for (const SettlementLevel& level : levels) distributionRows += level.rows.size();
-    distribution.values.reserve(distributionRows * distribution.columns.size());
-    for (size_t l = 0; l < levels.size(); ++l) {
-        const SettlementLevel& level = levels[l];
-        for (size_t i = 0; i < level.rows.size(); ++i) {
-            const DistributionRow& row = level.rows[i];
-            distribution.add({double(l + 1), level.tipMovement, double(i + 1), row.depth / toLength,
-                                         row.load / toForce, row.movement});
-        }
-        settlement.add({double(l + 1), level.topLoad / toForce, level.topMovement, level.tipLoad / toForce,
-                                   level.tipMovement, double(level.iterationBounded)});
-    }
+                     [&levels, toForce](std::vector<double>& values) {
+                         for (size_t l = 0; l < levels.size(); ++l) {
+                             const SettlementLevel& level = levels[l];
+                             addRow(values, {double(l + 1), level.topLoad / toForce, level.topMovement,
+                                             level.tipLoad / toForce, level.tipMovement, double(level.iterationBounded)});
+                         }
+                     }};
 
     Table verification{"verification_curves",
                        {integer("curve"), real(with("depth_below_ground", u.length)), integer("in_soil_range"),
                         integer("curve_number")},
                        {}};
     addCurveColumns(verification, u);
-    int written = 0;
-    for (size_t c = 0; c < lt.verification.size(); ++c) {
-        const VerificationCurve& curve = lt.verification[c];
-        if (!curve.node) {
-            verification.add({double(c + 1), curve.depth, 0, kNone, kNone, kNone, kNone, kNone, kNone, kNone});
-            continue;
+    verification.rows = [&lt](std::vector<double>& values) {
+        int written = 0;
+        for (size_t c = 0; c < lt.verification.size(); ++c) {
+            const VerificationCurve& curve = lt.verification[c];
+            if (!curve.node) {
+                addRow(values, {double(c + 1), curve.depth, 0, kNone, kNone, kNone, kNone, kNone, kNone, kNone});
+                continue;
+            }
+            addCurveRows(values, {double(c + 1), curve.depth, 1, double(++written)}, *curve.node);
         }
-        addCurveRows(verification, {double(c + 1), curve.depth, 1, double(++written)}, *curve.node);
-    }
+    };
 
     for (Table* t : {&input, &tz, &qw, &distribution, &settlement, &verification}) out.tables.push_back(std::move(*t));
     return out;

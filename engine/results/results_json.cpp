@@ -21,51 +21,62 @@ using Json = nlohmann::ordered_json;
 
 std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// The numbers of the tables: their shortest forms, and a buffer for one table's values
+// at a time.
+struct Numbers {
+    ShortestDoubles doubles;
+    std::vector<double> values;
+};
+
 // {"columns": [...], "rows": [[...], ...]}; each row written through a pointer into
 // room for its widest form.
-void appendTable(TextSink& sink, const Table& t, ShortestDoubles& doubles) {
+void appendTable(TextSink& sink, const Table& t, Numbers& numbers) {
     Json columns = Json::array();
     for (const Column& c : t.columns) columns.push_back(c.name);
-    sink.text() += "{\"columns\":" + dumped(columns) + ",\"rows\":[";
+    sink.append("{\"columns\":" + dumped(columns) + ",\"rows\":[");
+    const size_t rows = t.fill(numbers.values);
+    ShortestDoubles& doubles = numbers.doubles;
+    doubles.expect(numbers.values.size());
+    const std::vector<char> integer = t.integerColumns();
     const size_t width = t.columns.size();
-    for (size_t r = 0; r < t.rowCount(); ++r) {
+    for (size_t r = 0; r < rows; ++r) {
         char* out = sink.room(3 + width * (kShortestRoom + 1));
         if (r > 0) *out++ = ',';
         *out++ = '[';
-        const double* values = t.row(r);
+        const double* values = numbers.values.data() + r * width;
         for (size_t i = 0; i < width; ++i) {
-            if (i > 0) *out++ = ',';
             if (std::isfinite(values[i])) {
-                out = writeTableNumber(out, values[i], t.columns[i].integer, doubles);
+                out = writeTableNumber(out, values[i], integer[i], doubles);
             } else {
                 std::memcpy(out, "null", 4);
                 out += 4;
             }
+            *out++ = ',';
         }
-        *out++ = ']';
+        out[-1] = ']';
         sink.written(out);
     }
-    sink.text() += "]}";
+    sink.append("]}");
 }
 
 // The members of one JSON object, written one after the other; the closing brace
 // comes when it goes out of scope.
 class ObjectText {
 public:
-    explicit ObjectText(TextSink& sink) : sink_(sink) { sink_.text() += '{'; }
-    ~ObjectText() { sink_.text() += '}'; }
+    explicit ObjectText(TextSink& sink) : sink_(sink) { sink_.append('{'); }
+    ~ObjectText() { sink_.append('}'); }
     ObjectText(const ObjectText&) = delete;
     ObjectText& operator=(const ObjectText&) = delete;
 
     // Starts a member, whose value is written next.
     TextSink& key(const std::string& name) {
-        if (!first_) sink_.text() += ',';
+        if (!first_) sink_.append(',');
         first_ = false;
-        sink_.text() += dumped(name) + ":";
+        sink_.append(dumped(name) + ":");
         return sink_;
     }
-    void member(const std::string& name, const Json& value) { key(name).text() += dumped(value); }
-    void table(const Table& t, ShortestDoubles& doubles) { appendTable(key(t.name), t, doubles); }
+    void member(const std::string& name, const Json& value) { key(name).append(dumped(value)); }
+    void table(const Table& t, Numbers& numbers) { appendTable(key(t.name), t, numbers); }
 
 private:
     TextSink& sink_;
@@ -80,12 +91,7 @@ Json fieldValue(const Field& f) {
 
 void writeJson(const ResultsDocument& d, std::ostream& stream) {
     TextSink out(stream);
-    size_t values = 0;
-    for (const Table& t : d.projectTables) values += t.values.size();
-    for (const MethodTables& m : d.methods) values += m.capacity.values.size() + m.segments.values.size();
-    if (d.loadTransfer)
-        for (const Table& t : d.loadTransfer->tables) values += t.values.size();
-    ShortestDoubles doubles(values);
+    Numbers numbers;
     {
         ObjectText document(out);
         document.member("format", "vantu-results");
@@ -99,18 +105,18 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
         {
             ObjectText project(document.key("project"));
             for (const Field& f : d.project) project.member(f.name, fieldValue(f));
-            for (const Table& t : d.projectTables) project.table(t, doubles);
+            for (const Table& t : d.projectTables) project.table(t, numbers);
         }
-        document.key("methods").text() += '[';
+        document.key("methods").append('[');
         for (size_t i = 0; i < d.methods.size(); ++i) {
-            if (i > 0) out.text() += ',';
+            if (i > 0) out.append(',');
             ObjectText method(out);
             method.member("code", d.methods[i].code);
             method.member("name", d.methods[i].name);
-            method.table(d.methods[i].capacity, doubles);
-            method.table(d.methods[i].segments, doubles);
+            method.table(d.methods[i].capacity, numbers);
+            method.table(d.methods[i].segments, numbers);
         }
-        out.text() += ']';
+        out.append(']');
         if (!d.loadTransfer) {
             document.member("load_transfer", nullptr);
         } else {
@@ -118,10 +124,10 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             loadTransfer.member("method_code", d.loadTransfer->methodCode);
             loadTransfer.member("method", d.loadTransfer->method);
             loadTransfer.member("rigidity_missing", d.loadTransfer->rigidityMissing);
-            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, doubles);
+            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, numbers);
         }
     }
-    out.text() += '\n';
+    out.append('\n');
 }
 
 }  // namespace vantu::results

@@ -13,39 +13,39 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-// 5^i in its 125 leading bits (shifted left while shorter), split into 64-bit halves:
-// the multipliers of the shortest-interval search for doubles below 2^53. i up to 55
-// (5^55 < 2^128) reaches down to binary exponents of about -180.
-constexpr int kPow5Bits = 125;
-constexpr int kLargestPow5 = 55;
+// 10^n for n = 0 .. 55 as 5^n, exact in 128 bits (5^55 < 2^128) and shifted left until
+// its top bit is set, with floor(log2(10^n)): the multipliers of the digit search, which
+// reach down to about 1e-39 (binary exponents of about -180).
+constexpr int kLargestPower = 55;
 
-struct Split {
+struct Power {
     std::uint64_t low, high;
+    int log2;  // floor(log2(10^n))
 };
 
-constexpr std::array<Split, kLargestPow5 + 1> pow5Table() {
-    std::array<Split, kLargestPow5 + 1> table{};
-    Uint128 power = 1;
-    for (int i = 0; i <= kLargestPow5; ++i) {
+constexpr std::array<Power, kLargestPower + 1> powerTable() {
+    std::array<Power, kLargestPower + 1> table{};
+    Uint128 power = 1;  // 5^n
+    for (int n = 0; n <= kLargestPower; ++n) {
         int bits = 0;
         for (Uint128 p = power; p != 0; p >>= 1) ++bits;
-        const Uint128 split = bits >= kPow5Bits ? power >> (bits - kPow5Bits) : power << (kPow5Bits - bits);
-        table[static_cast<size_t>(i)] = {static_cast<std::uint64_t>(split), static_cast<std::uint64_t>(split >> 64)};
-        if (i < kLargestPow5) power *= 5;
+        const Uint128 normalized = power << (128 - bits);
+        table[static_cast<size_t>(n)] = {static_cast<std::uint64_t>(normalized),
+                                         static_cast<std::uint64_t>(normalized >> 64), n + bits - 1};
+        if (n < kLargestPower) power *= 5;
     }
     return table;
 }
-constexpr std::array<Split, kLargestPow5 + 1> kPow5 = pow5Table();
+constexpr std::array<Power, kLargestPower + 1> kPowers = powerTable();
 
-// ceil(log2(5^e)) for e >= 1 (1 for e = 0), and floor(log10(5^e)), both exact over
-// the range used.
-int pow5Bits(int e) { return static_cast<int>((static_cast<std::uint32_t>(e) * 1217359u) >> 19) + 1; }
-int log10Pow5(int e) { return static_cast<int>((static_cast<std::uint32_t>(e) * 732923u) >> 20); }
-
-std::uint64_t mulShift(std::uint64_t m, const Split& mul, int j) {
-    const Uint128 low = static_cast<Uint128>(m) * mul.low;
-    const Uint128 high = static_cast<Uint128>(m) * mul.high;
-    return static_cast<std::uint64_t>(((low >> 64) + high) >> (j - 64));
+// cp x g / 2^128 rounded to odd: its integer part, with the last bit set when a fraction
+// was cut off. g is exact, so an exact product stays even and a tie stays visible.
+std::uint64_t roundToOdd(const Power& g, std::uint64_t cp) {
+    const Uint128 low = static_cast<Uint128>(cp) * g.low;
+    const Uint128 high = static_cast<Uint128>(cp) * g.high;
+    const std::uint64_t middle = static_cast<std::uint64_t>(high) + static_cast<std::uint64_t>(low >> 64);
+    const std::uint64_t top = static_cast<std::uint64_t>(high >> 64) + (middle < static_cast<std::uint64_t>(high) ? 1 : 0);
+    return top | ((middle | static_cast<std::uint64_t>(low)) != 0 ? 1 : 0);
 }
 
 constexpr std::array<std::uint64_t, 20> powersOf10() {
@@ -70,80 +70,53 @@ struct Decimal {
     int exponent = 0;
 };
 
-// Ryu's search: the shortest digits inside the interval of decimals that read back as
-// the double (bounds included when the binary mantissa is even), the nearest to the
-// double among them, an exact tie going to the even digit. Only for normal doubles below
-// 2^53 (binary exponent e2 below zero); false when the double is too small for the
-// multipliers kept here.
+// The shortest digits of a normal double below 2^53 (binary exponent q <= 0) by the
+// interval search of Giulietti's Schubfach: the double v = c 2^q reads back from every
+// decimal inside its rounding interval (bounds included when c is even). With 10^k the
+// power of ten just below the interval's width (2^q, or 3/4 of it at a power of two
+// whose lower neighbour is nearer), the interval scaled by 10^-k is 1 to 10 units wide,
+// so it holds at most one multiple of ten, which has the fewest digits when there is
+// one; otherwise the shortest digits are the integers next to v 10^-k, the nearer of
+// them when both lie inside, an exact tie going to the even one. The scaled values
+// are taken with two more bits and rounded to odd, which keeps every comparison below
+// exact. False when the double is too small for the powers kept here.
 bool shortestDecimal(std::uint64_t ieeeMantissa, int ieeeExponent, Decimal& out) {
-    const int e2 = ieeeExponent - 1023 - 52 - 2;
-    const std::uint64_t m2 = (std::uint64_t{1} << 52) | ieeeMantissa;
-    const bool acceptBounds = (m2 & 1) == 0;
-    const std::uint64_t mv = 4 * m2;
-    const std::uint64_t mmShift = ieeeMantissa != 0 || ieeeExponent <= 1;
+    const int q = ieeeExponent - 1075;
+    const std::uint64_t c = (std::uint64_t{1} << 52) | ieeeMantissa;
+    const bool lowerCloser = ieeeMantissa == 0 && ieeeExponent > 1;
+    // floor(log10(2^q)), or of 3/4 2^q; exact for |q| below 1650
+    const int k = lowerCloser ? (q * 1262611 - 524031) >> 22 : (q * 315653) >> 20;
+    if (-k > kLargestPower) return false;
+    const Power& g = kPowers[static_cast<size_t>(-k)];
+    const int h = q + g.log2 + 1;  // 1 .. 4: (4c << h) g / 2^128 = 4 v 10^-k
+    const std::uint64_t cb = 4 * c;
+    const std::uint64_t vbLower = roundToOdd(g, (cb - 2 + (lowerCloser ? 1 : 0)) << h);
+    const std::uint64_t vb = roundToOdd(g, cb << h);
+    const std::uint64_t vbUpper = roundToOdd(g, (cb + 2) << h);
+    const std::uint64_t odd = c & 1;  // the bounds themselves excluded
+    const std::uint64_t lower = vbLower + odd;
+    const std::uint64_t upper = vbUpper - odd;
 
-    const int q = log10Pow5(-e2) - (-e2 > 1 ? 1 : 0);
-    const int i = -e2 - q;
-    if (i > kLargestPow5) return false;
-    const int j = q - (pow5Bits(i) - kPow5Bits);
-    const Split& mul = kPow5[static_cast<size_t>(i)];
-    std::uint64_t vr = mulShift(mv, mul, j);
-    std::uint64_t vp = mulShift(mv + 2, mul, j);
-    std::uint64_t vm = mulShift(mv - 1 - mmShift, mul, j);
-    const int e10 = q + e2;
-
-    bool vmIsTrailingZeros = false;
-    bool vrIsTrailingZeros = false;
-    if (q <= 1) {
-        vrIsTrailingZeros = true;
-        if (acceptBounds)
-            vmIsTrailingZeros = mmShift == 1;
-        else
-            --vp;
-    } else if (q < 63) {
-        vrIsTrailingZeros = (mv & ((std::uint64_t{1} << q) - 1)) == 0;
-    }
-
-    int removed = 0;
-    // Drops the last digit of the three bounds; returns the digit dropped from vr.
-    auto removeDigit = [&] {
-        const unsigned digit = static_cast<unsigned>(vr % 10);
-        vr /= 10;
-        vp /= 10;
-        vm /= 10;
-        ++removed;
-        return digit;
-    };
-    std::uint64_t output;
-    if (vmIsTrailingZeros || vrIsTrailingZeros) {
-        // The rare case of an exact product: bounds and ties need the removed digits.
-        unsigned lastRemovedDigit = 0;
-        while (vp / 10 > vm / 10) {
-            vmIsTrailingZeros &= vm % 10 == 0;
-            vrIsTrailingZeros &= lastRemovedDigit == 0;
-            lastRemovedDigit = removeDigit();
-        }
-        if (vmIsTrailingZeros) {
-            while (vm % 10 == 0) {
-                vrIsTrailingZeros &= lastRemovedDigit == 0;
-                lastRemovedDigit = removeDigit();
-            }
-        }
-        if (vrIsTrailingZeros && lastRemovedDigit == 5 && vr % 2 == 0) lastRemovedDigit = 4;  // tie: to even
-        output = vr + ((vr == vm && (!acceptBounds || !vmIsTrailingZeros)) || lastRemovedDigit >= 5);
+    const std::uint64_t s = vb >> 2;  // floor(v 10^-k)
+    const std::uint64_t tens = s / 10;
+    const bool tensDownInside = lower <= 40 * tens;
+    const bool tensUpInside = 40 * tens + 40 <= upper;
+    if (tensDownInside != tensUpInside) {
+        out = {tens + (tensUpInside ? 1 : 0), k + 1};
     } else {
-        bool roundUp = false;
-        if (vp / 100 > vm / 100) {  // two digits at once, as most doubles allow
-            roundUp = vr % 100 >= 50;
-            vr /= 100;
-            vp /= 100;
-            vm /= 100;
-            removed += 2;
+        const bool downInside = lower <= 4 * s;
+        const bool upInside = 4 * s + 4 <= upper;
+        if (downInside != upInside) {
+            out = {s + (upInside ? 1 : 0), k};
+        } else {
+            const std::uint64_t middle = 4 * s + 2;
+            out = {s + (vb > middle || (vb == middle && (s & 1) != 0) ? 1 : 0), k};
         }
-        while (vp / 10 > vm / 10) roundUp = removeDigit() >= 5;
-        output = vr + (vr == vm || roundUp);
     }
-    out = {output, e10 + removed};
+    while (out.digits % 10 == 0) {  // the fewest significant digits
+        out.digits /= 10;
+        ++out.exponent;
+    }
     return true;
 }
 
@@ -154,7 +127,7 @@ constexpr char kPairs[] =
 
 // The eight decimal digits of v (below 10^8, with leading zeros) at `out`, in 64-bit
 // lanes: the two halves of four digits, then their pairs, then single digits.
-void writeEightDigits(char* out, std::uint32_t v) {
+inline void writeEightDigits(char* out, std::uint32_t v) {
     std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
     const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007f0000007fu;  // /100 of each half
     x = hundreds | ((x - hundreds * 100) << 16);
@@ -169,10 +142,17 @@ void writeEightDigits(char* out, std::uint32_t v) {
 // at a time.
 constexpr int kDigitsEnd = 40;
 const char* digitsOf(std::uint64_t n, int length, char (&buffer)[64]) {
-    const std::uint64_t upper = n / 100000000;
-    writeEightDigits(buffer + kDigitsEnd - 24, static_cast<std::uint32_t>(upper / 100000000));
-    writeEightDigits(buffer + kDigitsEnd - 16, static_cast<std::uint32_t>(upper % 100000000));
-    writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n - upper * 100000000));
+    if (length <= 8) {
+        writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n));
+    } else {
+        std::uint64_t upper = n / 100000000;  // below 10^9
+        if (length > 16) {
+            buffer[kDigitsEnd - 17] = static_cast<char>('0' + upper / 100000000);
+            upper %= 100000000;
+        }
+        writeEightDigits(buffer + kDigitsEnd - 16, static_cast<std::uint32_t>(upper));
+        writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n % 100000000));
+    }
     return buffer + kDigitsEnd - length;
 }
 
@@ -265,24 +245,48 @@ char* writeShortest(char* out, double value) {
     return writeSearched(out, value);
 }
 
-ShortestDoubles::ShortestDoubles(size_t values)
-    : slotBits_(std::clamp(static_cast<int>(std::bit_width(values / 16)), 8, 13)), recent_(size_t{1} << slotBits_) {}
+ShortestDoubles::ShortestDoubles() : recent_(size_t{kWays} << setBits_) {}
 
-char* ShortestDoubles::write(char* out, double value) {
-    if (char* end = writeWithoutSearch(out, value)) return end;
+void ShortestDoubles::expect(size_t values) {
+    expected_ += values;
+    const int wanted = std::clamp(static_cast<int>(std::bit_width(expected_ / 16)), kFewestSetBits, kMostSetBits);
+    if (wanted <= setBits_) return;
+    std::vector<Recent> old(size_t{kWays} << wanted);
+    old.swap(recent_);
+    setBits_ = wanted;
+    for (size_t set = 0; set < old.size(); set += kWays)
+        for (int way = kWays - 1; way >= 0; --way) {  // the least recent first, so that the order stays
+            const Recent& r = old[set + static_cast<size_t>(way)];
+            if (r.bits != 0) remember(r);
+        }
+}
+
+void ShortestDoubles::remember(const Recent& r) {
+    Recent* set = setOf(r.bits);
+    for (int way = kWays - 1; way > 0; --way) set[way] = set[way - 1];
+    set[0] = r;
+}
+
+char* ShortestDoubles::writeNotFirst(char* out, double value, Recent* set) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    Recent& recent = recent_[static_cast<size_t>((bits * 0x9e3779b97f4a7c15u) >> (64 - slotBits_))];
-    if (recent.bits == bits) {
-        std::memcpy(out, recent.text, sizeof recent.text);
-        return out + recent.length;
+    for (int way = 1; way < kWays; ++way) {
+        if (set[way].bits != bits) continue;
+        const Recent found = set[way];
+        for (int w = way; w > 0; --w) set[w] = set[w - 1];  // the most recent first
+        set[0] = found;
+        std::memcpy(out, found.text, sizeof found.text);
+        return out + found.length;
     }
-    char* end = writeSearched(out, value);
-    // The digit search's forms have at most 23 characters ("-1.2345678901234567e-36");
-    // a longer one, of std::to_chars, is not remembered.
-    if (end - out <= static_cast<std::ptrdiff_t>(sizeof recent.text)) {
-        recent.bits = bits;
-        recent.length = static_cast<std::uint8_t>(end - out);
-        std::memcpy(recent.text, out, sizeof recent.text);
+    char* end = writeShortest(out, value);
+    // The forms of whole numbers and of the digit search have at most 23 characters
+    // ("-1.2345678901234567e-36"); a longer one, of std::to_chars, is not remembered.
+    if (end - out <= static_cast<std::ptrdiff_t>(sizeof(Recent::text))) {
+        Recent r;
+        r.bits = bits;
+        r.length = static_cast<std::uint8_t>(end - out);
+        std::memcpy(r.text, out, sizeof r.text);
+        for (int way = kWays - 1; way > 0; --way) set[way] = set[way - 1];
+        set[0] = r;
     }
     return end;
 }

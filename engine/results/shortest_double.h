@@ -11,8 +11,10 @@
 // NaN) to std::to_chars itself.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vantu::results {
@@ -24,24 +26,43 @@ inline constexpr int kShortestRoom = 48;
 // end of what it wrote.
 char* writeShortest(char* out, double value);
 
-// The same for the many numbers of a file: remembers the text of recent doubles that
-// needed the digit search (by their bits, in a table of fixed size), since the tables of
-// a run repeat many of their values (depths, factors, the same layer's stresses in every
-// method). The table has a slot for about every 16th of the `values` to write, from
-// 256 to 8192 slots (256 KB; more slots save little work and cost fresh pages): a small
-// file pays little for it.
+// The same for the many numbers of a file: remembers the text of recent doubles (by
+// their bits, in sets of four, the most recent first), since the tables of a run repeat
+// many of their values (depths, factors, the same layer's stresses in every method).
+// The table grows with the numbers a writer expects, to a set for about every 16 of
+// them, from 64 sets (8 KB) to 2048 sets (256 KB; more save little work and cost fresh
+// pages): a small file pays little for it.
 class ShortestDoubles {
 public:
-    explicit ShortestDoubles(size_t values);
-    char* write(char* out, double value);
+    ShortestDoubles();
+    // `values` more numbers to come.
+    void expect(size_t values);
+    // As writeShortest.
+    char* write(char* out, double value) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        Recent* set = setOf(bits);
+        if (set->bits != bits) return writeNotFirst(out, value, set);
+        std::memcpy(out, set->text, sizeof set->text);
+        return out + set->length;
+    }
 
 private:
-    int slotBits_;
+    static constexpr int kWays = 4;
+    static constexpr int kFewestSetBits = 6;
+    static constexpr int kMostSetBits = 11;
     struct Recent {  // 32 bytes
-        std::uint64_t bits = 0;  // zero never needs the search, so never matches
-        char text[23] = {};
-        std::uint8_t length = 0;
+        std::uint64_t bits = 0;  // a slot not yet used holds zero, in its own form
+        char text[23] = {'0'};
+        std::uint8_t length = 1;
     };
+    Recent* setOf(std::uint64_t bits) {
+        return recent_.data() + ((bits * 0x9e3779b97f4a7c15u) >> (64 - setBits_)) * kWays;
+    }
+    void remember(const Recent& r);
+    char* writeNotFirst(char* out, double value, Recent* set);
+
+    int setBits_ = kFewestSetBits;
+    size_t expected_ = 0;
     std::vector<Recent> recent_;
 };
 

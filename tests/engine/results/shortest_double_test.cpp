@@ -69,7 +69,8 @@ TEST(ShortestDouble, FormsWorkedByHand) {
 TEST(ShortestDouble, SameAsTheStandardLibraryAndReadsBack) {
     std::mt19937_64 random(20261212);
     std::uniform_real_distribution<double> decade(-40.0, 17.0);
-    ShortestDoubles doubles(1000);  // remembers recent values: the second writing comes from its table
+    ShortestDoubles doubles;  // remembers recent values: the second writing comes from its table
+    doubles.expect(1000);
     int mismatches = 0;
     auto check = [&](double value) {
         const std::string text = shortest(value);
