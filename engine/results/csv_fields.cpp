@@ -1,6 +1,5 @@
 #include "results/csv_fields.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace vantu::results {
@@ -8,8 +7,7 @@ namespace vantu::results {
 void appendCsvNumber(std::string& out, double value, bool integer) {
     if (std::isnan(value)) return;
     char buffer[kShortestRoom];
-    char* end = integer ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr
-                        : writeShortest(buffer, value);
+    char* end = integer ? writeInteger(buffer, static_cast<long long>(value)) : writeShortest(buffer, value);
     out.append(buffer, end);
 }
 

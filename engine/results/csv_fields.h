@@ -2,7 +2,6 @@
 // reads back as the same double, texts quoted only when they must be.
 #pragma once
 
-#include <charconv>
 #include <string>
 
 #include "results/shortest_double.h"
@@ -16,7 +15,7 @@ std::string csvNumber(double value, bool integer = false);
 // A table's finite value at `out` (kShortestRoom characters of room) as appendCsvNumber
 // writes it, for the many values of a table; returns the end.
 inline char* writeTableNumber(char* out, double value, bool integer, ShortestDoubles& doubles) {
-    return integer ? std::to_chars(out, out + kShortestRoom, static_cast<long long>(value)).ptr : doubles.write(out, value);
+    return integer ? writeInteger(out, static_cast<long long>(value)) : doubles.write(out, value);
 }
 
 // A text, within double quotes (doubled inside) when it holds a comma, a quote or a

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
@@ -145,13 +146,14 @@ const char* digitsOf(std::uint64_t n, int length, char (&buffer)[64]) {
     if (length <= 8) {
         writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n));
     } else {
-        std::uint64_t upper = n / 100000000;  // below 10^9
+        std::uint32_t upper = static_cast<std::uint32_t>(n / 100000000);  // below 10^9
+        writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n - std::uint64_t{upper} * 100000000));
         if (length > 16) {
-            buffer[kDigitsEnd - 17] = static_cast<char>('0' + upper / 100000000);
-            upper %= 100000000;
+            const std::uint32_t first = upper / 100000000;
+            buffer[kDigitsEnd - 17] = static_cast<char>('0' + first);
+            upper -= first * 100000000;
         }
-        writeEightDigits(buffer + kDigitsEnd - 16, static_cast<std::uint32_t>(upper));
-        writeEightDigits(buffer + kDigitsEnd - 8, static_cast<std::uint32_t>(n % 100000000));
+        writeEightDigits(buffer + kDigitsEnd - 16, upper);
     }
     return buffer + kDigitsEnd - length;
 }
@@ -163,28 +165,27 @@ const char* digitsOf(std::uint64_t n, int length, char (&buffer)[64]) {
 char* writeDecimal(char* out, const Decimal& d) {
     const int length = decimalLength(d.digits);
     const int exponent = d.exponent;
-    const int scientificExponent = exponent + length - 1;
-    const int scientificLength =
-        length + (length > 1 ? 1 : 0) + 2 + (scientificExponent >= 100 || scientificExponent <= -100 ? 3 : 2);
-    const int fixedLength = exponent >= 0 ? length + exponent : length + exponent > 0 ? length + 1 : 2 - exponent;
     char buffer[64] = {};
     const char* digits = digitsOf(d.digits, length, buffer);
-    if (fixedLength <= scientificLength) {
-        if (exponent >= 0) {
-            std::memcpy(out, digits, 24);
-            std::memcpy(out + length, "00000000", 8);
-            return out + length + exponent;
-        }
-        const int integerDigits = length + exponent;
-        if (integerDigits > 0) {
-            std::memcpy(out, digits, 16);
-            std::memcpy(out + integerDigits + 1, digits + integerDigits, 16);
-            out[integerDigits] = '.';
-            return out + length + 1;
-        }
+    const int integerDigits = length + exponent;
+    if (exponent < 0 && integerDigits > 0) {  // a point among the digits: never longer than scientific
+        std::memcpy(out, digits, 16);
+        std::memcpy(out + integerDigits + 1, digits + integerDigits, 16);
+        out[integerDigits] = '.';
+        return out + length + 1;
+    }
+    const int scientificExponent = integerDigits - 1;
+    const int scientificLength =
+        length + (length > 1 ? 1 : 0) + 2 + (scientificExponent >= 100 || scientificExponent <= -100 ? 3 : 2);
+    if (exponent >= 0 && length + exponent <= scientificLength) {
+        std::memcpy(out, digits, 24);
+        std::memcpy(out + length, "00000000", 8);
+        return out + length + exponent;
+    }
+    if (exponent < 0 && 2 - exponent <= scientificLength) {
         std::memcpy(out, "0.000000", 8);
         std::memcpy(out + 2 - integerDigits, digits, 24);
-        return out + fixedLength;
+        return out + 2 - exponent;
     }
     out[0] = digits[0];
     out[1] = '.';
@@ -202,47 +203,56 @@ char* writeDecimal(char* out, const Decimal& d) {
     return p + 2;
 }
 
-// Zero, whole numbers below 10^5 and the doubles outside the digit search's range (the
-// last by std::to_chars); nullptr for a value that needs the digit search.
-char* writeWithoutSearch(char* out, double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    const bool negative = (bits >> 63) != 0;
-    if ((bits << 1) == 0) {
-        if (negative) *out++ = '-';
+// Zero and the doubles outside the digit search's range (by std::to_chars).
+char* writeOutsideSearch(char* out, double value) {
+    if (value == 0) {
+        if (std::signbit(value)) *out++ = '-';
         *out = '0';
         return out + 1;
     }
-    if (exponent == 0 || exponent >= 1023 + 53) return std::to_chars(out, out + kShortestRoom, value).ptr;
-    const double magnitude = negative ? -value : value;
-    if (magnitude < 1e5 && static_cast<double>(static_cast<std::uint32_t>(magnitude)) == magnitude) {
-        // A whole number below 10^5: its digits as they are (scientific is never shorter).
-        if (negative) *out++ = '-';
-        const std::uint32_t n = static_cast<std::uint32_t>(magnitude);
-        const int length = decimalLength(n);
-        char digits[16];
-        writeEightDigits(digits, n);
-        std::memcpy(out, digits + 8 - length, 8);
-        return out + length;
-    }
-    return nullptr;
-}
-
-// A normal double below 2^53 through the digit search.
-char* writeSearched(char* out, double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    Decimal d;
-    if (!shortestDecimal(bits & ((std::uint64_t{1} << 52) - 1), static_cast<int>((bits >> 52) & 0x7ff), d))
-        return std::to_chars(out, out + kShortestRoom, value).ptr;
-    if ((bits >> 63) != 0) *out++ = '-';
-    return writeDecimal(out, d);
+    return std::to_chars(out, out + kShortestRoom, value).ptr;
 }
 
 }  // namespace
 
 char* writeShortest(char* out, double value) {
-    if (char* end = writeWithoutSearch(out, value)) return end;
-    return writeSearched(out, value);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    // normal doubles below 2^53 only
+    if (static_cast<unsigned>(exponent - 1) >= 1023 + 52) return writeOutsideSearch(out, value);
+    *out = '-';
+    out += bits >> 63;
+    if (exponent >= 1023 && exponent < 1023 + 17) {
+        // a whole number below 10^5: its digits as they are (scientific is never shorter)
+        const int fractionBits = 1075 - exponent;
+        const std::uint64_t c = (std::uint64_t{1} << 52) | mantissa;
+        const std::uint64_t n = c >> fractionBits;
+        if ((n << fractionBits) == c && n < 100000) {
+            const int length = decimalLength(n);
+            char digits[16];
+            writeEightDigits(digits, static_cast<std::uint32_t>(n));
+            std::memcpy(out, digits + 8 - length, 8);
+            return out + length;
+        }
+    }
+    Decimal d;
+    if (!shortestDecimal(mantissa, exponent, d)) return std::to_chars(out, out + kShortestRoom, std::fabs(value)).ptr;
+    return writeDecimal(out, d);
+}
+
+char* writeInteger(char* out, long long n) {
+    if (n < 0 || n >= 1000) return std::to_chars(out, out + kShortestRoom, n).ptr;
+    if (n < 10) {
+        *out = static_cast<char>('0' + n);
+        return out + 1;
+    }
+    if (n >= 100) {
+        *out++ = static_cast<char>('0' + n / 100);
+        n %= 100;
+    }
+    std::memcpy(out, kPairs + 2 * n, 2);
+    return out + 2;
 }
 
 ShortestDoubles::ShortestDoubles() : recent_(size_t{kWays} << setBits_) {}

@@ -26,6 +26,10 @@ inline constexpr int kShortestRoom = 48;
 // end of what it wrote.
 char* writeShortest(char* out, double value);
 
+// An integer at `out` (kShortestRoom characters of room) as std::to_chars writes it;
+// returns the end. The numbers, codes and flags of the tables are mostly below 1000.
+char* writeInteger(char* out, long long n);
+
 // The same for the many numbers of a file: remembers the text of recent doubles (by
 // their bits, in sets of four, the most recent first), since the tables of a run repeat
 // many of their values (depths, factors, the same layer's stresses in every method).

@@ -108,5 +108,15 @@ TEST(ShortestDouble, SameAsTheStandardLibraryAndReadsBack) {
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST(ShortestDouble, IntegersAsTheStandardLibraryWritesThem) {
+    auto integer = [](long long n) {
+        char buffer[kShortestRoom];
+        return std::string(buffer, writeInteger(buffer, n));
+    };
+    for (long long n = -1000; n <= 100000; ++n) ASSERT_EQ(integer(n), std::to_string(n));
+    for (long long n : {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()})
+        EXPECT_EQ(integer(n), std::to_string(n));
+}
+
 }  // namespace
 }  // namespace vantu::results
