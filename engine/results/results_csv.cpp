@@ -16,6 +16,32 @@ std::string fieldText(const Field& f) {
     return csvNumber(std::get<double>(f.value));
 }
 
+// The rows of a table as CSV lines, each written through a pointer into room for its
+// widest form.
+class CsvRows : public RowSink {
+public:
+    CsvRows(const Table& t, TextSink& sink) : RowSink(t.columns.size()), sink_(sink), integer_(t.integerColumns()) {}
+
+protected:
+    void take(const double* values) override {
+        const size_t width = integer_.size();
+        doubles_.expect(width);
+        char* out = sink_.room(2 + width * (kShortestRoom + 1));
+        for (size_t i = 0; i < width; ++i) {
+            if (i > 0) *out++ = ',';
+            if (!std::isnan(values[i])) out = writeTableNumber(out, values[i], integer_[i] != 0, doubles_);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        sink_.written(out);
+    }
+
+private:
+    TextSink& sink_;
+    std::vector<char> integer_;
+    ShortestDoubles doubles_;
+};
+
 void writeTable(const Table& t, TextSink& sink) {
     std::string header;
     for (size_t i = 0; i < t.columns.size(); ++i) {
@@ -23,23 +49,8 @@ void writeTable(const Table& t, TextSink& sink) {
         appendCsvText(header, t.columns[i].name);
     }
     sink.append(header + "\r\n");
-    std::vector<double> all;
-    const size_t rows = t.fill(all);
-    ShortestDoubles doubles;
-    doubles.expect(all.size());
-    const std::vector<char> integer = t.integerColumns();
-    const size_t width = t.columns.size();
-    for (size_t r = 0; r < rows; ++r) {
-        const double* values = all.data() + r * width;
-        char* out = sink.room(2 + width * (kShortestRoom + 1));
-        for (size_t i = 0; i < width; ++i) {
-            if (i > 0) *out++ = ',';
-            if (!std::isnan(values[i])) out = writeTableNumber(out, values[i], integer[i], doubles);
-        }
-        *out++ = '\r';
-        *out++ = '\n';
-        sink.written(out);
-    }
+    CsvRows rows(t, sink);
+    if (t.rows) t.rows(rows);
 }
 
 void writeField(const Field& f, TextSink& sink) {

@@ -40,11 +40,11 @@ Column integer(std::string name) { return {std::move(name), true}; }
 double at(const std::vector<double>& values, size_t i) { return i < values.size() ? values[i] : kNone; }
 
 // A pair's two values, or two blanks when the rule recorded none for the segment.
-void addPair(std::vector<double>& row, const std::vector<Pair>& pairs, size_t k) {
+void addPair(RowSink& row, const std::vector<Pair>& pairs, size_t k) {
     row.push_back(k < pairs.size() ? pairs[k].top : kNone);
     row.push_back(k < pairs.size() ? pairs[k].bottom : kNone);
 }
-void addPair(std::vector<double>& row, const Pair& pair) {
+void addPair(RowSink& row, const Pair& pair) {
     row.push_back(pair.top);
     row.push_back(pair.bottom);
 }
@@ -119,7 +119,7 @@ std::vector<Table> projectTables(const ProjectInput& p, const Units& u) {
                 real("plasticity_index_pct"), real(with("cone_resistance", u.stressAsRead)),
                 real(with("user_unit_side_friction", u.stressAsRead)), real(with("user_unit_end_bearing", u.stressAsRead)),
                 real("lrfd_factor_side"), real("lrfd_factor_tip")},
-               [&p](std::vector<double>& values) {
+               [&p](RowSink& values) {
                    for (size_t i = 0; i < p.soil.size(); ++i) {
                        const SoilPoint& s = p.soil[i];
                        addRow(values, {double(i + 1), s.depth, s.soilType, s.k, s.unitWeight, s.frictionAngle, s.nq,
@@ -130,17 +130,17 @@ std::vector<Table> projectTables(const ProjectInput& p, const Units& u) {
                    }
                }};
     Table area{"area_table", {integer("row"), real(with("depth", u.length)), real(with("area", u.sectionArea))},
-               [&p](std::vector<double>& values) {
+               [&p](RowSink& values) {
                    for (size_t i = 0; i < p.areaTable.size(); ++i)
                        addRow(values, {double(i + 1), p.areaTable[i].depth, p.areaTable[i].area});
                }};
     Table depths{"verification_depths", {integer("curve"), real(with("depth_below_ground", u.length))},
-                 [&p](std::vector<double>& values) {
+                 [&p](RowSink& values) {
                      for (size_t i = 0; i < p.verificationDepths.size(); ++i)
                          addRow(values, {double(i + 1), p.verificationDepths[i]});
                  }};
     Table cpt{"cpt", {integer("point"), real(with("depth", u.length)), real(with("cone_resistance", u.stressAsRead))},
-              [&p](std::vector<double>& values) {
+              [&p](RowSink& values) {
                   const std::vector<CptPoint>& points = p.cpt.points();
                   for (size_t i = 0; i < points.size(); ++i) addRow(values, {double(i + 1), points[i].depth, points[i].qc});
               }};
@@ -162,12 +162,11 @@ Table capacityTable(const RunResults& r, const MethodRun& m, const Units& u) {
         t.columns.push_back(real(with("mean_strength", u.stress)));
         t.columns.push_back(real("lambda"));
     }
-    t.rows = [&r, &m, lambda, width = t.columns.size()](std::vector<double>& values) {
+    t.rows = [&r, &m, lambda](RowSink& values) {
         std::vector<bool> printed(m.capacity.penetration.size(), false);
         for (int step : r.penetrations.printedSteps)
             if (step >= 1 && size_t(step) <= printed.size()) printed[size_t(step - 1)] = true;
         const CapacityResult& c = m.capacity;
-        values.reserve(c.penetration.size() * width);
         for (size_t i = 0; i < c.penetration.size(); ++i) {
             addRow(values, {double(i + 1), c.penetration[i], c.skin[i], c.endBearing[i], c.ultimate[i], c.unitFriction[i],
                             i < c.plugState.size() ? double(c.plugState[i]) : kNone, double(printed[i])});
@@ -199,12 +198,11 @@ Table segmentTable(const MethodRun& m, const Units& u) {
         addPairColumns(t.columns, "cone_resistance_tip", u.stress);
         addPairColumns(t.columns, "cone_resistance_wall", u.stress);
     }
-    t.rows = [&m, code, width = t.columns.size()](std::vector<double>& row) {
+    t.rows = [&m, code](RowSink& row) {
         const std::vector<int>& plug = m.capacity.plugState;
         if (!m.segments || !m.soil) return;
         const std::vector<Segment>& segments = *m.segments;
         const SoilColumn& soil = *m.soil;
-        row.reserve(segments.size() * width);
         for (size_t k = 0; k < segments.size(); ++k) {
             const Segment& s = segments[k];
             const bool sand = isSand(s.soilType);
@@ -240,7 +238,7 @@ Table segmentTable(const MethodRun& m, const Units& u) {
 
 // Rows of a curve of ten points (t-z curves): a row per point, the curve's own values
 // repeated on each.
-void addCurveRows(std::vector<double>& values, std::initializer_list<double> curveValues, const TzNode& node) {
+void addCurveRows(RowSink& values, std::initializer_list<double> curveValues, const TzNode& node) {
     for (size_t j = 0; j < node.curve.size(); ++j) {
         addRow(values, curveValues);
         addRow(values, {double(node.soilType), node.frictionAngle, node.tmax, double(j + 1), node.curve[j].movement,
@@ -267,15 +265,14 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     Table input{"load_transfer_input",
                 {integer("step"), real(with("penetration", u.length)), real(with("total_skin_friction", u.force)),
                  real(with("unfactored_end_bearing", u.force))},
-                [&lt](std::vector<double>& values) {
+                [&lt](RowSink& values) {
                     for (size_t i = 0; i < lt.input.penetration.size(); ++i)
                         addRow(values, {double(i + 1), lt.input.penetration[i], at(lt.input.skin, i), at(lt.input.tip, i)});
                 }};
 
     Table tz{"tz_curves", {integer("node"), integer("curve_number"), real(with("depth_below_ground", u.length))}, {}};
     addCurveColumns(tz, u);
-    tz.rows = [&lt, toLength, width = tz.columns.size()](std::vector<double>& values) {
-        values.reserve(lt.nodes.size() * 10 * width);
+    tz.rows = [&lt, toLength](RowSink& values) {
         int printed = 0;
         for (size_t n = 0; n < lt.nodes.size(); ++n) {
             const TzNode& node = lt.nodes[n];
@@ -286,7 +283,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     };
 
     Table qw{"qw_curve", {integer("point"), real(with("tip_movement", u.movement)), real(with("tip_load", u.force))},
-             [&lt, toForce](std::vector<double>& values) {
+             [&lt, toForce](RowSink& values) {
                  for (size_t j = 0; j < lt.qw.size(); ++j)
                      addRow(values, {double(j + 1), lt.qw[j].movement, lt.qw[j].load / toForce});
              }};
@@ -297,10 +294,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                         real(with("depth_below_pile_top", u.length)), real(with("load", u.force)),
                         real(with("movement", u.movement))},
                        {}};
-    distribution.rows = [&levels, toForce, toLength, width = distribution.columns.size()](std::vector<double>& values) {
-        size_t rows = 0;
-        for (const SettlementLevel& level : levels) rows += level.rows.size();
-        values.reserve(rows * width);
+    distribution.rows = [&levels, toForce, toLength](RowSink& values) {
         for (size_t l = 0; l < levels.size(); ++l) {
             const SettlementLevel& level = levels[l];
             for (size_t i = 0; i < level.rows.size(); ++i) {
@@ -314,7 +308,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                      {integer("level"), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
                       real(with("tip_load", u.force)), real(with("tip_movement", u.movement)),
                       integer("iteration_bounded")},
-                     [&levels, toForce](std::vector<double>& values) {
+                     [&levels, toForce](RowSink& values) {
                          for (size_t l = 0; l < levels.size(); ++l) {
                              const SettlementLevel& level = levels[l];
                              addRow(values, {double(l + 1), level.topLoad / toForce, level.topMovement,
@@ -327,7 +321,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                         integer("curve_number")},
                        {}};
     addCurveColumns(verification, u);
-    verification.rows = [&lt](std::vector<double>& values) {
+    verification.rows = [&lt](RowSink& values) {
         int written = 0;
         for (size_t c = 0; c < lt.verification.size(); ++c) {
             const VerificationCurve& curve = lt.verification[c];

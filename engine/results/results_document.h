@@ -4,14 +4,15 @@
 // once. Values are the engine's own doubles, in the units of the report and the plot
 // file; NaN stands for "no value" (a JSON null, an empty CSV field).
 //
-// A table's values are made when a writer asks for them, one table at a time into a
-// buffer that the writer reuses, so that the values of a large run (a megabyte and
-// more) never stand whole in memory beside the run's own: the document refers to the
-// RunResults it was made from and is used while they live.
+// A table's values are made row by row while a writer writes them, so that the values
+// of a large run (a megabyte and more) never stand in memory beside the run's own: the
+// document refers to the RunResults it was made from and is used while they live.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,18 +28,41 @@ struct Column {
     bool integer = false;  // a count, code, number or 0/1 flag
 };
 
+// Takes the rows of a table one at a time: a writer's end of the table's rows.
+class RowSink {
+public:
+    static constexpr size_t kMostColumns = 32;
+    explicit RowSink(size_t columns) : columns_(columns) {
+        if (columns == 0 || columns > kMostColumns) throw std::logic_error("a results table of too many columns");
+    }
+    virtual ~RowSink() = default;
+    RowSink(const RowSink&) = delete;
+    RowSink& operator=(const RowSink&) = delete;
+
+    // The next value; a row is complete with as many values as the table has columns.
+    void push_back(double value) {
+        row_[used_++] = value;
+        if (used_ == columns_) {
+            used_ = 0;
+            take(row_.data());
+        }
+    }
+
+protected:
+    virtual void take(const double* row) = 0;
+
+private:
+    size_t columns_;
+    size_t used_ = 0;
+    std::array<double, kMostColumns> row_{};
+};
+
 struct Table {
     std::string name;  // the JSON key and the CSV file's name (without ".csv")
     std::vector<Column> columns;
-    // Appends the rows to `values`, one after the other, a value per column each.
-    std::function<void(std::vector<double>& values)> rows;
+    // Hands the rows to `sink`, one after the other, a value per column each.
+    std::function<void(RowSink& sink)> rows;
 
-    // The rows into `values` (emptied first); returns their number.
-    size_t fill(std::vector<double>& values) const {
-        values.clear();
-        if (rows) rows(values);
-        return columns.empty() ? 0 : values.size() / columns.size();
-    }
     // The columns' integer flags side by side, for the writers' loops over the values.
     std::vector<char> integerColumns() const {
         std::vector<char> flags;
@@ -47,9 +71,9 @@ struct Table {
     }
 };
 
-// Appends a row's values.
-inline void addRow(std::vector<double>& values, std::initializer_list<double> row) {
-    for (double v : row) values.push_back(v);
+// Hands on a row's values.
+inline void addRow(RowSink& sink, std::initializer_list<double> row) {
+    for (double v : row) sink.push_back(v);
 }
 
 // A single value of the project: text, integer or real.

@@ -21,32 +21,23 @@ using Json = nlohmann::ordered_json;
 
 std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// The numbers of the tables: their shortest forms, and a buffer for one table's values
-// at a time.
-struct Numbers {
-    ShortestDoubles doubles;
-    std::vector<double> values;
-};
+// The rows of a table as JSON arrays, each written through a pointer into room for
+// its widest form.
+class JsonRows : public RowSink {
+public:
+    JsonRows(const Table& t, TextSink& sink, ShortestDoubles& doubles)
+        : RowSink(t.columns.size()), sink_(sink), doubles_(doubles), integer_(t.integerColumns()) {}
 
-// {"columns": [...], "rows": [[...], ...]}; each row written through a pointer into
-// room for its widest form.
-void appendTable(TextSink& sink, const Table& t, Numbers& numbers) {
-    Json columns = Json::array();
-    for (const Column& c : t.columns) columns.push_back(c.name);
-    sink.append("{\"columns\":" + dumped(columns) + ",\"rows\":[");
-    const size_t rows = t.fill(numbers.values);
-    ShortestDoubles& doubles = numbers.doubles;
-    doubles.expect(numbers.values.size());
-    const std::vector<char> integer = t.integerColumns();
-    const size_t width = t.columns.size();
-    for (size_t r = 0; r < rows; ++r) {
-        char* out = sink.room(3 + width * (kShortestRoom + 1));
-        if (r > 0) *out++ = ',';
+protected:
+    void take(const double* values) override {
+        const size_t width = integer_.size();
+        doubles_.expect(width);
+        char* out = sink_.room(3 + width * (kShortestRoom + 1));
+        if (rows_++ > 0) *out++ = ',';
         *out++ = '[';
-        const double* values = numbers.values.data() + r * width;
         for (size_t i = 0; i < width; ++i) {
             if (std::isfinite(values[i])) {
-                out = writeTableNumber(out, values[i], integer[i], doubles);
+                out = writeTableNumber(out, values[i], integer_[i] != 0, doubles_);
             } else {
                 std::memcpy(out, "null", 4);
                 out += 4;
@@ -54,8 +45,23 @@ void appendTable(TextSink& sink, const Table& t, Numbers& numbers) {
             *out++ = ',';
         }
         out[-1] = ']';
-        sink.written(out);
+        sink_.written(out);
     }
+
+private:
+    TextSink& sink_;
+    ShortestDoubles& doubles_;
+    std::vector<char> integer_;
+    size_t rows_ = 0;
+};
+
+// {"columns": [...], "rows": [[...], ...]}
+void appendTable(TextSink& sink, const Table& t, ShortestDoubles& doubles) {
+    Json columns = Json::array();
+    for (const Column& c : t.columns) columns.push_back(c.name);
+    sink.append("{\"columns\":" + dumped(columns) + ",\"rows\":[");
+    JsonRows rows(t, sink, doubles);
+    if (t.rows) t.rows(rows);
     sink.append("]}");
 }
 
@@ -76,7 +82,7 @@ public:
         return sink_;
     }
     void member(const std::string& name, const Json& value) { key(name).append(dumped(value)); }
-    void table(const Table& t, Numbers& numbers) { appendTable(key(t.name), t, numbers); }
+    void table(const Table& t, ShortestDoubles& doubles) { appendTable(key(t.name), t, doubles); }
 
 private:
     TextSink& sink_;
@@ -91,7 +97,7 @@ Json fieldValue(const Field& f) {
 
 void writeJson(const ResultsDocument& d, std::ostream& stream) {
     TextSink out(stream);
-    Numbers numbers;
+    ShortestDoubles doubles;
     {
         ObjectText document(out);
         document.member("format", "vantu-results");
@@ -105,7 +111,7 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
         {
             ObjectText project(document.key("project"));
             for (const Field& f : d.project) project.member(f.name, fieldValue(f));
-            for (const Table& t : d.projectTables) project.table(t, numbers);
+            for (const Table& t : d.projectTables) project.table(t, doubles);
         }
         document.key("methods").append('[');
         for (size_t i = 0; i < d.methods.size(); ++i) {
@@ -113,8 +119,8 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             ObjectText method(out);
             method.member("code", d.methods[i].code);
             method.member("name", d.methods[i].name);
-            method.table(d.methods[i].capacity, numbers);
-            method.table(d.methods[i].segments, numbers);
+            method.table(d.methods[i].capacity, doubles);
+            method.table(d.methods[i].segments, doubles);
         }
         out.append(']');
         if (!d.loadTransfer) {
@@ -124,7 +130,7 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             loadTransfer.member("method_code", d.loadTransfer->methodCode);
             loadTransfer.member("method", d.loadTransfer->method);
             loadTransfer.member("rigidity_missing", d.loadTransfer->rigidityMissing);
-            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, numbers);
+            for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, doubles);
         }
     }
     out.append('\n');

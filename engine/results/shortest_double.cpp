@@ -257,9 +257,9 @@ char* writeInteger(char* out, long long n) {
 
 ShortestDoubles::ShortestDoubles() : recent_(size_t{kWays} << setBits_) {}
 
-void ShortestDoubles::expect(size_t values) {
-    expected_ += values;
+void ShortestDoubles::grow() {
     const int wanted = std::clamp(static_cast<int>(std::bit_width(expected_ / 16)), kFewestSetBits, kMostSetBits);
+    growAt_ = wanted < kMostSetBits ? size_t{16} << wanted : SIZE_MAX;
     if (wanted <= setBits_) return;
     std::vector<Recent> old(size_t{kWays} << wanted);
     old.swap(recent_);

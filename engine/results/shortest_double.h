@@ -40,7 +40,10 @@ class ShortestDoubles {
 public:
     ShortestDoubles();
     // `values` more numbers to come.
-    void expect(size_t values);
+    void expect(size_t values) {
+        expected_ += values;
+        if (expected_ >= growAt_) grow();
+    }
     // As writeShortest.
     char* write(char* out, double value) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -63,10 +66,12 @@ private:
         return recent_.data() + ((bits * 0x9e3779b97f4a7c15u) >> (64 - setBits_)) * kWays;
     }
     void remember(const Recent& r);
+    void grow();
     char* writeNotFirst(char* out, double value, Recent* set);
 
     int setBits_ = kFewestSetBits;
     size_t expected_ = 0;
+    size_t growAt_ = size_t{16} << kFewestSetBits;
     std::vector<Recent> recent_;
 };
 

@@ -75,10 +75,13 @@ int RunDriver::execute(RunResults& results) {
     results.projectRead = status != kStatusInputError;
     if (status == kStatusStopped)
         results.stop = segmentCount_ > kMaxSegments ? StopReason::kTooManySegments : StopReason::kProfileTooShallow;
-    results.project = project_;
+    // The run is over: what it holds is handed over rather than copied.
+    results.project = std::move(project_);
     results.segmentCount = segmentCount_;
-    results.penetrations = penetrations_;
-    results.loadTransfer = loadTransfer_;
+    results.penetrations = std::move(penetrations_);
+    results.loadTransfer = std::move(loadTransfer_);
+    for (size_t code = 1; code < results.methods.size(); ++code)
+        if (results.methods[code] && results_[code]) results.methods[code]->capacity = std::move(*results_[code]);
     return status;
 }
 
@@ -233,7 +236,8 @@ void RunDriver::writeMethod(Lines& report, int code) {
 }
 
 // A method is kept as it stands when its table is written: its segment profile and
-// pairs do not change before then. The profile and soil column are taken once a pass:
+// pairs do not change before then (its capacities do not change at all, and are handed
+// over when the run ends). The profile and soil column are taken once a pass:
 // within a pass they change only before the first method is kept (API RP-2A sets its
 // friction limits before its own accumulation, and its table starts pass 2).
 void RunDriver::keepMethod(int code) {
@@ -241,7 +245,7 @@ void RunDriver::keepMethod(int code) {
     if (!keptSegments_) keptSegments_ = std::make_shared<const std::vector<Segment>>(profile_.segments);
     if (!keptSoil_) keptSoil_ = std::make_shared<const SoilColumn>(soil_);
     const MethodData& method = methods_[index];
-    kept_->methods[code] = MethodRun{*results_[code], keptSegments_, keptSoil_, method.outside, method.endBearing,
+    kept_->methods[code] = MethodRun{{}, keptSegments_, keptSoil_, method.outside, method.endBearing,
                                      std::move(trace_.byIndex[index])};
 }
 

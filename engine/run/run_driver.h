@@ -32,10 +32,12 @@ public:
     RunDriver(const RunFiles& files, Console console, std::tm clock);
     int execute();
     // Runs as execute() does and fills `results` with what the run kept for its results
-    // data: the methods' per-segment values are recorded while they are computed.
+    // data: the methods' per-segment values are recorded while they are computed, and
+    // the project, penetrations, capacities and load transfer are handed over at the
+    // end (the accessors below no longer hold them).
     int execute(RunResults& results);
 
-    // Results of the run (the tests and the summary of vantu-run read them).
+    // Results of a run by execute() (the tests and the summary of vantu-run read them).
     const ProjectInput& project() const { return project_; }
     const SegmentProfile& profile() const { return profile_; }
     const PenetrationList& penetrations() const { return penetrations_; }
