@@ -34,8 +34,8 @@ char* writeInteger(char* out, long long n);
 // their bits, in sets of four, the most recent first), since the tables of a run repeat
 // many of their values (depths, factors, the same layer's stresses in every method).
 // The table grows with the numbers a writer expects, to a set for about every 16 of
-// them, from 64 sets (8 KB) to 2048 sets (256 KB; more save little work and cost fresh
-// pages): a small file pays little for it.
+// them, from 64 sets (8 KB) to 512 sets (64 KB). A larger table finds more of them, but
+// a short-lived process pays more for its fresh pages than the digit search it saves.
 class ShortestDoubles {
 public:
     ShortestDoubles();
@@ -56,7 +56,7 @@ public:
 private:
     static constexpr int kWays = 4;
     static constexpr int kFewestSetBits = 6;
-    static constexpr int kMostSetBits = 11;
+    static constexpr int kMostSetBits = 9;
     struct Recent {  // 32 bytes
         std::uint64_t bits = 0;  // a slot not yet used holds zero, in its own form
         char text[23] = {'0'};

@@ -70,6 +70,7 @@ int RunDriver::execute(RunResults& results) {
     kept_ = &results;
     trace_ = RunTrace{};
     const int status = execute();
+    handOverPass();
     kept_ = nullptr;
     results.status = status;
     results.projectRead = status != kStatusInputError;
@@ -132,13 +133,12 @@ int RunDriver::analyse(Lines& report) {
 }
 
 void RunDriver::runPass(int pass, Lines& report, int steps) {
+    handOverPass();
     const PileData& pile = project_.pile;
     profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
     soil_ = buildSoilColumn(project_, profile_.segments);
     penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
     const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_, kept_ ? &trace_ : nullptr};
-    keptSegments_.reset();
-    keptSoil_.reset();
     auto chain = [&](int index) { runCapacityChain(index, ctx, methods_[index], states_); };
     auto rebuildPenetrations = [&] {
         penetrations_ = buildPenetrationList(steps, pile.increment, project_.printInterval);
@@ -236,17 +236,25 @@ void RunDriver::writeMethod(Lines& report, int code) {
 }
 
 // A method is kept as it stands when its table is written: its segment profile and
-// pairs do not change before then (its capacities do not change at all, and are handed
-// over when the run ends). The profile and soil column are taken once a pass:
-// within a pass they change only before the first method is kept (API RP-2A sets its
-// friction limits before its own accumulation, and its table starts pass 2).
+// pairs do not change before then. Its pairs are copied, since the next pass computes
+// some methods' pairs anew; the profile and soil column change within a pass only
+// before the first method is kept (API RP-2A sets its friction limits before its own
+// accumulation, and its table starts pass 2) and are handed over when the pass is
+// over; the capacities do not change at all, and are handed over when the run ends.
 void RunDriver::keepMethod(int code) {
     const int index = kIndexOfCode[code];
-    if (!keptSegments_) keptSegments_ = std::make_shared<const std::vector<Segment>>(profile_.segments);
-    if (!keptSoil_) keptSoil_ = std::make_shared<const SoilColumn>(soil_);
+    if (!keptSegments_) keptSegments_ = std::make_shared<std::vector<Segment>>();
+    if (!keptSoil_) keptSoil_ = std::make_shared<SoilColumn>();
     const MethodData& method = methods_[index];
     kept_->methods[code] = MethodRun{{}, keptSegments_, keptSoil_, method.outside, method.endBearing,
                                      std::move(trace_.byIndex[index])};
+}
+
+void RunDriver::handOverPass() {
+    if (keptSegments_) *keptSegments_ = std::move(profile_.segments);
+    if (keptSoil_) *keptSoil_ = std::move(soil_);
+    keptSegments_.reset();
+    keptSoil_.reset();
 }
 
 // The general method runs once, when some segment carries a user value; its table is

@@ -33,8 +33,9 @@ public:
     int execute();
     // Runs as execute() does and fills `results` with what the run kept for its results
     // data: the methods' per-segment values are recorded while they are computed, and
-    // the project, penetrations, capacities and load transfer are handed over at the
-    // end (the accessors below no longer hold them).
+    // the segment profiles, soil columns, project, penetrations, capacities and load
+    // transfer are handed over when they are done with (the accessors below no longer
+    // hold them).
     int execute(RunResults& results);
 
     // Results of a run by execute() (the tests and the summary of vantu-run read them).
@@ -56,6 +57,7 @@ private:
     void writeMethod(Lines& report, int methodCode);
     void runLoadTransfer(Lines& report);
     void keepMethod(int methodCode);
+    void handOverPass();
 
     RunFiles files_;
     OutputFile plot_;
@@ -74,8 +76,10 @@ private:
     RunResults* kept_ = nullptr;  // where the run keeps its results data, when asked
     RunTrace trace_;               // what the methods' rules record for it
     // The segment profile and soil column of the pass, as the methods kept read them.
-    std::shared_ptr<const std::vector<Segment>> keptSegments_;
-    std::shared_ptr<const SoilColumn> keptSoil_;
+    // The segment profile and soil column of the methods kept in this pass, filled when
+    // the pass is over.
+    std::shared_ptr<std::vector<Segment>> keptSegments_;
+    std::shared_ptr<SoilColumn> keptSoil_;
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory; with
