@@ -67,6 +67,7 @@ int RunDriver::execute() {
 
 int RunDriver::execute(RunResults& results) {
     results = RunResults{};
+    pairsLeft_ = {};
     kept_ = &results;
     trace_ = RunTrace{};
     const int status = execute();
@@ -81,8 +82,16 @@ int RunDriver::execute(RunResults& results) {
     results.segmentCount = segmentCount_;
     results.penetrations = std::move(penetrations_);
     results.loadTransfer = std::move(loadTransfer_);
-    for (size_t code = 1; code < results.methods.size(); ++code)
-        if (results.methods[code] && results_[code]) results.methods[code]->capacity = std::move(*results_[code]);
+    for (size_t code = 1; code < results.methods.size(); ++code) {
+        std::optional<MethodRun>& kept = results.methods[code];
+        if (!kept) continue;
+        if (results_[code]) kept->capacity = std::move(*results_[code]);
+        if (pairsLeft_[code]) {
+            MethodData& method = methods_[kIndexOfCode[code]];
+            kept->outside = std::move(method.outside);
+            kept->endBearing = std::move(method.endBearing);
+        }
+    }
     return status;
 }
 
@@ -134,6 +143,7 @@ int RunDriver::analyse(Lines& report) {
 
 void RunDriver::runPass(int pass, Lines& report, int steps) {
     handOverPass();
+    lastPass_ = pass == 2;
     const PileData& pile = project_.pile;
     profile_ = buildSegmentProfile(project_, static_cast<int>(segmentCount_));
     soil_ = buildSoilColumn(project_, profile_.segments);
@@ -236,9 +246,10 @@ void RunDriver::writeMethod(Lines& report, int code) {
 }
 
 // A method is kept as it stands when its table is written: its segment profile and
-// pairs do not change before then. Its pairs are copied, since the next pass computes
-// some methods' pairs anew; the profile and soil column change within a pass only
-// before the first method is kept (API RP-2A sets its friction limits before its own
+// pairs do not change before then. Its pairs are copied in the first pass, whose
+// methods' pairs the second pass computes anew for some, and handed over when the run
+// ends in the last; the profile and soil column change within a pass only before the
+// first method is kept (API RP-2A sets its friction limits before its own
 // accumulation, and its table starts pass 2) and are handed over when the pass is
 // over; the capacities do not change at all, and are handed over when the run ends.
 void RunDriver::keepMethod(int code) {
@@ -246,7 +257,9 @@ void RunDriver::keepMethod(int code) {
     if (!keptSegments_) keptSegments_ = std::make_shared<std::vector<Segment>>();
     if (!keptSoil_) keptSoil_ = std::make_shared<SoilColumn>();
     const MethodData& method = methods_[index];
-    kept_->methods[code] = MethodRun{{}, keptSegments_, keptSoil_, method.outside, method.endBearing,
+    pairsLeft_[code] = lastPass_;
+    kept_->methods[code] = MethodRun{{}, keptSegments_, keptSoil_, lastPass_ ? std::vector<Pair>{} : method.outside,
+                                     lastPass_ ? std::vector<Pair>{} : method.endBearing,
                                      std::move(trace_.byIndex[index])};
 }
 

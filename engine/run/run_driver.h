@@ -80,6 +80,8 @@ private:
     // the pass is over.
     std::shared_ptr<std::vector<Segment>> keptSegments_;
     std::shared_ptr<SoilColumn> keptSoil_;
+    bool lastPass_ = false;  // no later pass computes a kept method's pairs anew
+    std::array<bool, 10> pairsLeft_{};  // by method code: pairs to hand over when the run ends
 };
 
 // Request 4 of the entry point: a run from "names.dat" in the current directory; with
