@@ -271,11 +271,15 @@ void ShortestDoubles::grow() {
         }
 }
 
-void ShortestDoubles::remember(const Recent& r) {
-    Recent* set = setOf(r.bits);
-    for (int way = kWays - 1; way > 0; --way) set[way] = set[way - 1];
+// Puts `r` first in its set, the others one way down (the last falls out).
+void ShortestDoubles::putFirst(Recent* set, const Recent& r) {
+    Recent moved[kWays - 1];
+    std::memcpy(moved, set, sizeof moved);
+    std::memcpy(set + 1, moved, sizeof moved);
     set[0] = r;
 }
+
+void ShortestDoubles::remember(const Recent& r) { putFirst(setOf(r.bits), r); }
 
 char* ShortestDoubles::writeNotFirst(char* out, double value, Recent* set) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -295,8 +299,7 @@ char* ShortestDoubles::writeNotFirst(char* out, double value, Recent* set) {
         r.bits = bits;
         r.length = static_cast<std::uint8_t>(end - out);
         std::memcpy(r.text, out, sizeof r.text);
-        for (int way = kWays - 1; way > 0; --way) set[way] = set[way - 1];
-        set[0] = r;
+        putFirst(set, r);
     }
     return end;
 }

@@ -65,6 +65,7 @@ private:
     Recent* setOf(std::uint64_t bits) {
         return recent_.data() + ((bits * 0x9e3779b97f4a7c15u) >> (64 - setBits_)) * kWays;
     }
+    static void putFirst(Recent* set, const Recent& r);
     void remember(const Recent& r);
     void grow();
     char* writeNotFirst(char* out, double value, Recent* set);
