@@ -2,9 +2,9 @@
 // value (with its escapes and its UTF-8 checks); the numbers of the tables (a hundred
 // thousand and more in a large run, most of the file and most of its cost) are written
 // by the results' own shortest-form writer, character for character what std::to_chars
-// writes and in the same shortest round-trip form as nlohmann-json's, in about a third
-// of the instructions for the tables of a large run. A value that is no finite number
-// is null, as nlohmann-json writes it.
+// writes and in the same shortest round-trip form as nlohmann-json's, in a fraction of
+// the instructions, row by row as the tables hand them over. A value that is no finite
+// number is null, as nlohmann-json writes it.
 #include <cmath>
 #include <cstring>
 

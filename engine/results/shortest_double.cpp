@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace vantu::results {
 namespace {
@@ -114,9 +115,13 @@ bool shortestDecimal(std::uint64_t ieeeMantissa, int ieeeExponent, Decimal& out)
             out = {s + (vb > middle || (vb == middle && (s & 1) != 0) ? 1 : 0), k};
         }
     }
-    while (out.digits % 10 == 0) {  // the fewest significant digits
-        out.digits /= 10;
-        ++out.exponent;
+    // the fewest significant digits: trailing zeros off, eight, four, two, one at a time
+    if (out.digits % 10 == 0) {
+        for (const auto& [power, zeros] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+            while (out.digits % power == 0) {
+                out.digits /= power;
+                out.exponent += zeros;
+            }
     }
     return true;
 }

@@ -5,10 +5,10 @@
 //
 // The results data writes a hundred thousand and more such numbers for a large run,
 // and std::to_chars spends several hundred instructions on each; this writer finds the
-// same digits (Ryu's shortest-interval search) in a fraction of that for the doubles
-// that the engine produces (normal, of magnitude between about 1e-36 and 2^53) and
-// hands every other value (zero's sign aside: subnormals, huge values, infinities,
-// NaN) to std::to_chars itself.
+// same digits (Schubfach's interval search, with exact powers of ten) in about half of
+// that for the doubles that the engine produces (normal, of magnitude between about
+// 1e-39 and 2^53) and hands every other value (zero's sign aside: subnormals, huge
+// values, infinities, NaN) to std::to_chars itself.
 #pragma once
 
 #include <bit>
