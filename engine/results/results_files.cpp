@@ -12,13 +12,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // Writes a file through `write` under a temporary name beside `path`, then renames it
-// over `path`.
+// over `path`. Whatever stops the writing (a full disk, or `write` throwing), the old
+// file stays as it was and no part of the new one is left.
 template <typename Write>
 void replaceFile(const std::string& path, Write write) {
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) write(out);
+        try {
+            if (out) write(out);
+        } catch (...) {
+            out.close();
+            std::remove(temporary.c_str());
+            throw;
+        }
         if (!out.flush()) {
             out.close();
             std::remove(temporary.c_str());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -339,6 +340,27 @@ TEST(ResultsData, ProjectTextsAreWrittenSafely) {
     EXPECT_EQ(w.json["project"]["title"], "Pile \"A\", caf\xef\xbf\xbd");
     const std::string csv = readFile(w.csvFolder + "/project.csv");
     EXPECT_NE(csv.find("\r\ntitle,\"Pile \"\"A\"\", caf\xe9\"\r\n"), std::string::npos) << csv;
+}
+
+// A writing that fails half-way (here a table whose rows cannot be made) leaves the
+// results file of an earlier run as it was, and no part of the new one.
+TEST(ResultsData, FailedWritingLeavesTheEarlierFile) {
+    TempDir dir;
+    writeProject(dir, "s", readFile(kFixtures + "/stop_shallow.vt6d"), readFile(kFixtures + "/stop_shallow.cpt"));
+    const Written w = runAndWrite(dir, "s");
+    const std::string earlier = readFile(dir.file("s.json"));
+    results::ResultsDocument document = results::resultsDocument(w.results);
+    ASSERT_FALSE(document.projectTables.empty());
+    document.projectTables.back().rows = [](results::RowSink& sink) {
+        sink.push_back(1);
+        throw std::runtime_error("no rows");
+    };
+    EXPECT_THROW(results::writeJsonFile(document, dir.file("s.json")), std::runtime_error);
+    EXPECT_EQ(readFile(dir.file("s.json")), earlier);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("s.json.part")));
+    EXPECT_THROW(results::writeCsvFolder(document, dir.file("s.csv")), std::runtime_error);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("s.csv")))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 // A run that stopped at a check keeps its project and says why; a run whose input was
