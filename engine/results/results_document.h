@@ -12,8 +12,8 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -33,7 +33,8 @@ class RowSink {
 public:
     static constexpr size_t kMostColumns = 32;
     explicit RowSink(size_t columns) : columns_(columns) {
-        if (columns == 0 || columns > kMostColumns) throw std::logic_error("a results table of too many columns");
+        if (columns == 0 || columns > kMostColumns)
+            throw std::logic_error("a results table without columns or with too many");
     }
     virtual ~RowSink() = default;
     RowSink(const RowSink&) = delete;

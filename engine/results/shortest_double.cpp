@@ -73,8 +73,8 @@ struct Decimal {
 };
 
 // The shortest digits of a normal double below 2^53 (binary exponent q <= 0) by the
-// interval search of Giulietti's Schubfach: the double v = c 2^q reads back from every
-// decimal inside its rounding interval (bounds included when c is even). With 10^k the
+// Schubfach interval search: the double v = c 2^q reads back from every decimal
+// inside its rounding interval (bounds included when c is even). With 10^k the
 // power of ten just below the interval's width (2^q, or 3/4 of it at a power of two
 // whose lower neighbour is nearer), the interval scaled by 10^-k is 1 to 10 units wide,
 // so it holds at most one multiple of ten, which has the fewest digits when there is

@@ -5,7 +5,7 @@
 //
 // The results data writes a hundred thousand and more such numbers for a large run,
 // and std::to_chars spends several hundred instructions on each; this writer finds the
-// same digits (Schubfach's interval search, with exact powers of ten) in about half of
+// same digits (the Schubfach interval search, with exact powers of ten) in about half of
 // that for the doubles that the engine produces (normal, of magnitude between about
 // 1e-39 and 2^53) and hands every other value (zero's sign aside: subnormals, huge
 // values, infinities, NaN) to std::to_chars itself.
