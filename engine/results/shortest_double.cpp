@@ -246,7 +246,7 @@ char* writeShortest(char* out, double value) {
     return writeDecimal(out, d);
 }
 
-char* writeInteger(char* out, long long n) {
+char* writeLongerInteger(char* out, long long n) {
     if (n < 0 || n >= 1000) return std::to_chars(out, out + kShortestRoom, n).ptr;
     if (n < 10) {
         *out = static_cast<char>('0' + n);
@@ -278,9 +278,7 @@ void ShortestDoubles::grow() {
 
 // Puts `r` first in its set, the others one way down (the last falls out).
 void ShortestDoubles::putFirst(Recent* set, const Recent& r) {
-    Recent moved[kWays - 1];
-    std::memcpy(moved, set, sizeof moved);
-    std::memcpy(set + 1, moved, sizeof moved);
+    shiftDown(set);
     set[0] = r;
 }
 
@@ -300,11 +298,10 @@ char* ShortestDoubles::writeNotFirst(char* out, double value, Recent* set) {
     // The forms of whole numbers and of the digit search have at most 23 characters
     // ("-1.2345678901234567e-36"); a longer one, of std::to_chars, is not remembered.
     if (end - out <= static_cast<std::ptrdiff_t>(sizeof(Recent::text))) {
-        Recent r;
-        r.bits = bits;
-        r.length = static_cast<std::uint8_t>(end - out);
-        std::memcpy(r.text, out, sizeof r.text);
-        putFirst(set, r);
+        shiftDown(set);
+        set[0].bits = bits;
+        std::memcpy(set[0].text, out, sizeof set[0].text);
+        set[0].length = static_cast<std::uint8_t>(end - out);
     }
     return end;
 }

@@ -27,8 +27,14 @@ inline constexpr int kShortestRoom = 48;
 char* writeShortest(char* out, double value);
 
 // An integer at `out` (kShortestRoom characters of room) as std::to_chars writes it;
-// returns the end. The numbers, codes and flags of the tables are mostly below 1000.
-char* writeInteger(char* out, long long n);
+// returns the end. The numbers, codes and flags of the tables are mostly below 1000,
+// the flags and codes below 10.
+char* writeLongerInteger(char* out, long long n);
+inline char* writeInteger(char* out, long long n) {
+    if (n < 0 || n >= 10) return writeLongerInteger(out, n);
+    *out = static_cast<char>('0' + n);
+    return out + 1;
+}
 
 // The same for the many numbers of a file: remembers the text of recent doubles (by
 // their bits, in sets of four, the most recent first), since the tables of a run repeat
@@ -64,6 +70,13 @@ private:
     };
     Recent* setOf(std::uint64_t bits) {
         return recent_.data() + ((bits * 0x9e3779b97f4a7c15u) >> (64 - setBits_)) * kWays;
+    }
+    // Moves the first ways of a set one way down (the last falls out), by fixed-size
+    // copies through a buffer (an overlapping move would be a library call).
+    static void shiftDown(Recent* set) {
+        Recent moved[kWays - 1];
+        std::memcpy(moved, set, sizeof moved);
+        std::memcpy(set + 1, moved, sizeof moved);
     }
     static void putFirst(Recent* set, const Recent& r);
     void remember(const Recent& r);
