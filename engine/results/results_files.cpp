@@ -19,16 +19,18 @@ void replaceFile(const std::string& path, Write write) {
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        auto discard = [&] {
+            out.close();
+            std::remove(temporary.c_str());
+        };
         try {
             if (out) write(out);
         } catch (...) {
-            out.close();
-            std::remove(temporary.c_str());
+            discard();
             throw;
         }
         if (!out.flush()) {
-            out.close();
-            std::remove(temporary.c_str());
+            discard();
             throw std::runtime_error("cannot write the results file \"" + path + "\"");
         }
     }

@@ -277,12 +277,11 @@ void ShortestDoubles::grow() {
 }
 
 // Puts `r` first in its set, the others one way down (the last falls out).
-void ShortestDoubles::putFirst(Recent* set, const Recent& r) {
+void ShortestDoubles::remember(const Recent& r) {
+    Recent* set = setOf(r.bits);
     shiftDown(set);
     set[0] = r;
 }
-
-void ShortestDoubles::remember(const Recent& r) { putFirst(setOf(r.bits), r); }
 
 char* ShortestDoubles::writeNotFirst(char* out, double value, Recent* set) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);

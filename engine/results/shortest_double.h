@@ -78,7 +78,6 @@ private:
         std::memcpy(moved, set, sizeof moved);
         std::memcpy(set + 1, moved, sizeof moved);
     }
-    static void putFirst(Recent* set, const Recent& r);
     void remember(const Recent& r);
     void grow();
     char* writeNotFirst(char* out, double value, Recent* set);
