@@ -78,17 +78,19 @@ double icpSand(const CapacityContext& ctx, const Geometry& g, size_t k, double q
     return g.open ? f * 0.9f : f;
 }
 
+// Fugro-05 sand: friction from qc falling off with the distance h from the tip. Within
+// four equivalent radii of the tip the compression friction is held at its value for
+// h/R* = 4 and tapered linearly to nothing at the tip; in tension h/R* is held at 4.
 double fugroSand(const CapacityContext& ctx, const Geometry& g, size_t k, double qc, double stress) {
     const double pa = sideFrictionPa(ctx.english());
     const double rStar = equivalentRadius(g);
     const double h = std::max(heightAboveTip(ctx, g, k), double(1e-5f));
-    double hOverR = h / rStar;
-    if (ctx.project.isTension()) {
-        hOverR = std::max(hOverR, 4.0);
-        return 0.045f * qc * std::pow(stress / pa, 0.15f) * std::pow(hOverR, -0.85f);
-    }
-    const double f = 0.08f * qc * std::pow(stress / pa, 0.05f) * std::pow(hOverR, -0.9f);
-    return hOverR > 4 ? f : f * h / (4 * rStar);
+    const double hOverR = h / rStar;
+    if (ctx.project.isTension())
+        return 0.045f * qc * std::pow(stress / pa, 0.15f) * std::pow(std::max(hOverR, 4.0), -0.85f);
+    const double f = 0.08f * qc * std::pow(stress / pa, 0.05f);
+    if (hOverR > 4) return f * std::pow(hOverR, -0.9f);
+    return f * std::pow(4.0, -0.9f) * h / (4 * rStar);
 }
 
 double uwaSand(const CapacityContext& ctx, const Geometry& g, size_t k, double qc, double stress) {

@@ -199,9 +199,9 @@ const double kUwaClosedRatio = double(0.15f) + double(0.45f) * 1.0;
 //   sqrt(sigma'v pa); at the ground the stress and the dilation term are 0. At z = 10:
 //   sigma'rc = 1.3156552, eta = 102.36958, G = 863.04631, dilation 0.2265213, f =
 //   1.5421766 tan 30.
-// - Fugro: f = 0.08 qc (sigma'v / pa)^0.05 (h/R*)^-0.9, times h / 4R* when h/R* <= 4
-//   (z = 9: h/R* = 4, 2.5164233; z = 10: the form at h/R* = 2 times 0.5); 0 at the
-//   ground.
+// - Fugro: f = 0.08 qc (sigma'v / pa)^0.05 (h/R*)^-0.9 when h/R* > 4, else 0.08 qc
+//   (sigma'v / pa)^0.05 4^-0.9 h / 4R* (z = 9: h/R* = 4, 2.5164233; z = 10: the value
+//   at h/R* = 4 times 0.5); 0 at the ground.
 // - UWA: f = (0.03 qc Ar^0.3 (h/D)^-0.5 + 4 G dr / D) tan(phi - 5), Ar = 1, h/D at
 //   least 2, G = 185 qc / qc1N^0.75, qc1N = (qc / pa) / sqrt(sigma'v / pa) with
 //   sigma'v / pa at least 1e-7 (so f(0) > 0).
@@ -242,7 +242,7 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
         {kFugroCode,
          {0.0, 0.02648308543677633, 0.030144065307866393, 0.03420138190773756, 0.03912761187914497,
           0.9090985129445512, 1.0810185074036234, 1.3316787763146327, 1.7367765057849298, 2.5164232591356845,
-          2.3603073484936155},
+          1.2648574106753576},
          {{5, icpTip5, 1}, {10, icpTip10, 1}}},
         {kUwaCode,
          {0.02601512513279551, 0.042278502718280576, 0.048548554454486484, 0.05369713193196197,
@@ -251,6 +251,32 @@ TEST(OffshoreSandClosedPipe, BlowCountFallbackAndRatiosNearTheTip) {
          {{5, uwaTip5, 1}, {10, uwaTip10, 1}}},
     };
     for (const Expected& e : expected) expectMethod(r, e, kEnglishPerimeter);
+}
+
+// Fugro compression friction near the tip. English closed pipe OD 24 in (R* = 12 in,
+// perimeter 3.14159 x 2 ft, A = 0.7853975 x 4 ft2), 10 ft, sand of 62.5 pcf with an
+// entered qc of 100000 psf (100 ksf), so that h/R* = 11 - z at point z >= 1 and the
+// stress is 0.0625 z ksf. f = 0.08 x 100 x (0.0625 z / 2.0885546)^0.05 x (h/R*)^-0.9
+// above four radii; within them the value at h/R* = 4 falls linearly to the tip:
+//   z = 5, h/R* = 6: 8 x 0.909390 x 6^-0.9             = 1.4504544
+//   z = 7, h/R* = 4: 8 x 0.924819 x 4^-0.9             = 2.1246755
+//   z = 9, h/R* = 2: 8 x 0.936513 x 4^-0.9 x 2 / 4     = 1.0757710
+//   z = 10, h/R* = 1: 8 x 0.941460 x 4^-0.9 x 1 / 4    = 0.5407266
+// (with (h/R*)^-0.9 kept below four radii the last two would be 2.01 and 1.88). Tip at
+// 10 ft: A x (1 - 0.5 log10(24 x 25.4 / 36)) x 100 ksf, the zone all in the sand.
+TEST(OffshoreFugroNearTheTip, FrictionTapersLinearlyWithinFourRadii) {
+    Project project;
+    project.pile = "0 0 24 0 29000000 10 0";
+    project.layers = {sandLayer("0.0", "20", "62.5", "35", "20", "100000")};
+    const EngineRun r = run(project);
+    const double area = kPiOver4 * 4, ratio = 1 - double(0.5f) * std::log10(24 * double(25.4f) / 36);
+    expectMethod(r,
+                 {kFugroCode,
+                  {0.0, 0.8450681017541437, 0.9618889804092408, 1.0913568570074619, 1.248551524550262,
+                   1.4504543975354156, 1.7247504264440392, 2.124675499637464, 1.6041813785399006,
+                   1.0757710127949411, 0.5407265780045185},
+                  {{10, area * ratio * 100, 1}}},
+                 kPi * 2);
 }
 
 // The same closed pipe, 8 ft, with a CPT profile (2 ft: 100000 psf, 12 ft: 200000 psf,
@@ -294,7 +320,7 @@ TEST(OffshoreSandConeProfile, EnteredConeFirstThenTheProfileAtTheDepth) {
          {{3, icpTip3, 1}, {8, icpTip8, 1}}},
         {kFugroCode,
          {0.0, 0.8303763824998883, 0.9694362147518435, 1.1365169353415487, 1.0868658797178041, 1.4554676982531103,
-          2.0492322269243535, 3.187013249456196, 3.1930754684831766},
+          2.0492322269243535, 3.187013249456196, 1.7111268037758942},
          {{3, icpTip3, 1}, {8, icpTip8, 1}}},
         {kUwaCode,
          {0.9189624473419977, 0.964278222021763, 1.0412715427440629, 1.1296878862701278, 1.0022351055002334,
