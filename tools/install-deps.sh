@@ -5,8 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-# clang with its sanitizer and libFuzzer runtimes builds the fuzz targets (tests/fuzz).
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev time \
-  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 clang libclang-rt-dev nlohmann-json3-dev \
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 nlohmann-json3-dev \
   desktop-file-utils dpkg-dev >/dev/null
