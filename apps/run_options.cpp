@@ -2,60 +2,127 @@
 
 #include <charconv>
 
-namespace vantu::app {
+#include <getopt.h>
 
-RunOptions parseRunOptions(const std::vector<std::string>& args) {
+namespace vantu::app {
+namespace {
+
+enum LongOnly { kJson = 256, kCsv, kPlots, kPlotSize, kSummary, kVersion, kResave, kOffshore };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, kVersion},
+    {"json", no_argument, nullptr, kJson},       {"csv", no_argument, nullptr, kCsv},
+    {"plots", required_argument, nullptr, kPlots}, {"plot-size", required_argument, nullptr, kPlotSize},
+    {"output-dir", required_argument, nullptr, 'o'}, {"jobs", required_argument, nullptr, 'j'},
+    {"summary", required_argument, nullptr, kSummary}, {"resave", no_argument, nullptr, kResave},
+    {"offshore", no_argument, nullptr, kOffshore}, {nullptr, 0, nullptr, 0}};
+
+// What an option's value is, for the message when it is missing.
+const char* valueOf(int code) {
+    switch (code) {
+        case kPlots:
+        case 'o': return "a folder";
+        case kPlotSize: return "WIDTHxHEIGHT";
+        case 'j': return "a whole number of at least 1";
+        case kSummary: return "a file name";
+        default: return "a value";
+    }
+}
+
+// The option as the user wrote it, for messages: "-j" for the short form, else the long name.
+std::string optionName(int code, const char* written) {
+    if (written[0] == '-' && written[1] != '-') return std::string("-") + static_cast<char>(code);
+    for (const option& o : kOptions)
+        if (o.name && o.val == code) return std::string("--") + o.name;
+    return written;
+}
+
+int jobCount(const std::string& option, const std::string& number) {
+    int jobs = 0;
+    const std::from_chars_result r = std::from_chars(number.data(), number.data() + number.size(), jobs);
+    if (r.ec != std::errc() || r.ptr != number.data() + number.size() || jobs < 1)
+        throw UsageError(option + " needs a whole number of at least 1, not \"" + number + "\"");
+    return jobs;
+}
+
+void plotSize(const std::string& size, OutputChoice& outputs) {
+    const size_t x = size.find('x');
+    int width = 0, height = 0;
+    const char* end = size.data() + size.size();
+    const bool read = x != std::string::npos &&
+                      std::from_chars(size.data(), size.data() + x, width).ptr == size.data() + x &&
+                      std::from_chars(size.data() + x + 1, end, height).ptr == end;
+    if (!read || width < 100 || height < 100 || width > 10000 || height > 10000)
+        throw UsageError("--plot-size needs WIDTHxHEIGHT in pixels, each 100 to 10000, not \"" + size + "\"");
+    outputs.plotWidth = width;
+    outputs.plotHeight = height;
+}
+
+const std::string& nonEmpty(const std::string& option, const std::string& value, const char* what) {
+    if (value.empty()) throw UsageError(option + " needs " + what);
+    return value;
+}
+
+}  // namespace
+
+RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
+    // getopt_long permutes its argv: hand it copies of the arguments.
+    std::vector<std::string> words;
+    words.reserve(arguments.size() + 1);
+    words.emplace_back("vantu-run");
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
     RunOptions o;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(a + " needs " + what);
-            return args[++i];
-        };
-        if (optionsEnded || a.empty() || a[0] != '-') {
-            if (a.empty()) throw UsageError("an empty project name");
-            o.projects.push_back(a);
-        } else if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "-h" || a == "--help") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--json") {
-            o.outputs.json = true;
-        } else if (a == "--csv") {
-            o.outputs.csv = true;
-        } else if (a == "--plots") {
-            o.outputs.plotsFolder = value("a folder");
-        } else if (a == "--plot-size") {
-            const std::string size = value("WIDTHxHEIGHT");
-            const size_t x = size.find('x');
-            int width = 0, height = 0;
-            const char* end = size.data() + size.size();
-            const bool read = x != std::string::npos &&
-                              std::from_chars(size.data(), size.data() + x, width).ptr == size.data() + x &&
-                              std::from_chars(size.data() + x + 1, end, height).ptr == end;
-            if (!read || width < 100 || height < 100 || width > 10000 || height > 10000)
-                throw UsageError("--plot-size needs WIDTHxHEIGHT in pixels, each 100 to 10000, not \"" + size + "\"");
-            o.outputs.plotWidth = width;
-            o.outputs.plotHeight = height;
-        } else if (a == "-o" || a == "--output-dir") {
-            o.outputs.outputFolder = value("a folder");
-        } else if (a == "--summary") {
-            o.summaryCsv = value("a file name");
-        } else if (a == "-j" || a == "--jobs" || (a.size() > 2 && a.rfind("-j", 0) == 0 && a[2] != '-')) {
-            const std::string number = a.size() > 2 && a[1] == 'j' ? a.substr(2) : value("a number");
-            int jobs = 0;
-            const std::from_chars_result r = std::from_chars(number.data(), number.data() + number.size(), jobs);
-            if (r.ec != std::errc() || r.ptr != number.data() + number.size() || jobs < 1)
-                throw UsageError(a + " needs a whole number of at least 1, not \"" + number + "\"");
-            o.jobs = jobs;
-        } else {
-            throw UsageError("unknown option \"" + a + "\"");
+    optind = 0;  // a fresh scan (GNU), also when called more than once in one process
+    opterr = 0;  // the messages are ours
+    for (;;) {
+        const int c = getopt_long(argc, argv.data(), ":hj:o:", kOptions, nullptr);
+        if (c == -1) break;
+        const std::string value = optarg ? optarg : "";
+        // The word that held the option: the last one read, or the one before it when
+        // the value stood apart.
+        const char* written = argv[static_cast<size_t>(optind) - (optarg && optarg == argv[optind - 1] ? 2 : 1)];
+        const std::string option = optionName(c == ':' ? optopt : c, written);
+        switch (c) {
+            case 'h': o.help = true; break;
+            case kVersion: o.version = true; break;
+            case kJson: o.outputs.json = true; break;
+            case kCsv: o.outputs.csv = true; break;
+            case kPlots: o.outputs.plotsFolder = nonEmpty(option, value, "a folder"); break;
+            case kPlotSize: plotSize(value, o.outputs); break;
+            case 'o': o.outputs.outputFolder = nonEmpty(option, value, "a folder"); break;
+            case 'j': o.jobs = jobCount(option, value); break;
+            case kSummary: o.summaryCsv = nonEmpty(option, value, "a file name"); break;
+            case kResave: o.resave = true; break;
+            case kOffshore: o.offshore = true; break;
+            case ':': throw UsageError(option + " needs " + valueOf(optopt));
+            default: {
+                const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                                      : std::string(argv[static_cast<size_t>(optind) - 1]);
+                throw UsageError("unknown option \"" + given + "\"");
+            }
         }
     }
-    if (!o.help && !o.version && o.projects.empty()) throw UsageError("no project given");
+    // The arguments that are not options, in their order, from the permuted argv.
+    for (int i = optind; i < argc; ++i) {
+        const std::string project = argv[static_cast<size_t>(i)];
+        if (project.empty()) throw UsageError("an empty project name");
+        o.projects.push_back(project);
+    }
+    if (o.help || o.version) return o;
+    if (o.offshore && !o.resave) throw UsageError("--offshore goes with --resave");
+    if (o.resave) {
+        if (o.projects.size() != 2) throw UsageError("--resave needs two files, IN and OUT.vt6d");
+        if (o.outputs.json || o.outputs.csv || !o.outputs.plotsFolder.empty() || !o.outputs.outputFolder.empty() ||
+            o.jobs != 0 || !o.summaryCsv.empty())
+            throw UsageError("--resave takes no analysis options");
+        return o;
+    }
+    if (o.projects.empty()) throw UsageError("no project given");
     return o;
 }
 

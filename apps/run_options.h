@@ -1,4 +1,6 @@
-// The command line of vantu-run for analyses (the --resave form is read on its own).
+// The command line of vantu-run, read as every GNU tool reads one (getopt_long): options
+// and arguments in any order, "--name=value" or "--name value", "-j2" or "-j 2", "--"
+// ending the options.
 #pragma once
 
 #include <stdexcept>
@@ -12,6 +14,8 @@ namespace vantu::app {
 struct RunOptions {
     bool help = false;
     bool version = false;
+    bool resave = false;                // --resave IN OUT: the two files are `projects`
+    bool offshore = false;              // with --resave: read and save as the offshore edition
     std::vector<std::string> projects;  // files and folders, as given
     OutputChoice outputs;
     int jobs = 0;                       // 0: one per processor

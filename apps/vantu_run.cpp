@@ -3,7 +3,6 @@
 // the result graphs when asked; many projects run in parallel child processes. With
 // --resave, reads a project file and saves it again as the desktop program does.
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -90,21 +89,6 @@ int runMany(const std::vector<ProjectFiles>& projects, const RunOptions& options
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--resave") == 0) {
-        bool offshore = false;
-        std::vector<std::string> files;
-        for (int i = 2; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--offshore") == 0)
-                offshore = true;
-            else
-                files.emplace_back(argv[i]);
-        }
-        if (files.size() != 2) {
-            printHelp(std::cerr);
-            return kUsage;
-        }
-        return resaveProject(files[0], files[1], offshore, std::cerr);
-    }
     if (argc < 2) {
         printHelp(std::cerr);
         return kUsage;
@@ -124,6 +108,7 @@ int main(int argc, char** argv) {
         std::cout << "vantu-run " VANTU_VERSION "\n";
         return 0;
     }
+    if (options.resave) return resaveProject(options.projects[0], options.projects[1], options.offshore, std::cerr);
     try {
         const ProjectList list = projectList(options.projects, options.outputs);
         if (!options.outputs.outputFolder.empty()) {

@@ -1,6 +1,7 @@
 // vantu6: the desktop program. Usage: vantu6 [--offshore | --standard] [--run [--quit]] [PROJECT];
 // --help, --version
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
@@ -42,60 +43,92 @@ const char* const kUsage =
 // The program's own folder, through any symbolic link (no application object needed).
 QString programFolder() { return QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath(); }
 
+// The command line as the user gave it; --help and --version need no display, so it is
+// read before the application object exists. Qt's own options ("-platform offscreen",
+// "-style Fusion", ...) are known here too, so that they are not taken for mistakes;
+// QApplication takes them out of argv itself.
+struct CommandLine {
+    bool help = false, version = false, offshore = false, standard = false, run = false, quit = false;
+    QString project;
+};
+
+bool readCommandLine(int argc, char** argv, CommandLine& line, QString& error) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"}), version("version"), offshore("offshore"),
+        standard("standard"), run("run"), quit("quit");
+    parser.addOptions({help, version, offshore, standard, run, quit});
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                             "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
+                             "stylesheet"})
+        parser.addOption(QCommandLineOption(name, QString(), "value"));
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        parser.addOption(QCommandLineOption(name));
+    parser.addPositionalArgument("project", QString());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    line.help = parser.isSet(help);
+    line.version = parser.isSet(version);
+    // Of --offshore and --standard the last one given counts.
+    for (const QString& name : parser.optionNames()) {
+        if (name == "offshore") line.offshore = true, line.standard = false;
+        if (name == "standard") line.standard = true, line.offshore = false;
+    }
+    line.run = parser.isSet(run);
+    line.quit = parser.isSet(quit);
+    const QStringList projects = parser.positionalArguments();
+    if (projects.size() > 1) {
+        error = "one PROJECT at most, not " + QString::number(projects.size());
+        return false;
+    }
+    if (!projects.isEmpty()) line.project = projects.front();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    CommandLine line;
+    QString error;
+    if (!readCommandLine(argc, argv, line, error)) {
+        std::cerr << "vantu6: " << error.toStdString() << "\n" << kUsage;
+        return 2;
+    }
     // These need no display.
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            const QString manual = vantu::findManual(vantu::kUsersManualFile, programFolder());
-            std::cout << "Manuals (also in the Help menu): "
-                      << (manual.isEmpty() ? std::string("not installed") : QFileInfo(manual).absolutePath().toStdString())
-                      << "\n";
-            return 0;
-        }
-        if (argument == "--version") {
-            std::cout << "vantu6 " VANTU_VERSION " (" << (VANTU_OFFSHORE_DEFAULT ? "offshore" : "standard")
-                      << " edition by default)\n";
-            return 0;
-        }
+    if (line.help) {
+        std::cout << kUsage;
+        const QString manual = vantu::findManual(vantu::kUsersManualFile, programFolder());
+        std::cout << "Manuals (also in the Help menu): "
+                  << (manual.isEmpty() ? std::string("not installed") : QFileInfo(manual).absolutePath().toStdString())
+                  << "\n";
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "vantu6 " VANTU_VERSION " (" << (VANTU_OFFSHORE_DEFAULT ? "offshore" : "standard")
+                  << " edition by default)\n";
+        return 0;
+    }
+    if ((line.run || line.quit) && line.project.isEmpty()) {
+        std::cerr << "vantu6: --run and --quit need a PROJECT\n" << kUsage;
+        return 2;
+    }
+    if (line.quit && !line.run) {
+        std::cerr << "vantu6: --quit goes with --run\n" << kUsage;
+        return 2;
     }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Corvane");
     QApplication::setApplicationName("VANTU");
 
     vantu::MainFormOptions options;
-    options.offshore = VANTU_OFFSHORE_DEFAULT != 0;
-    QString project;
-    bool run = false, quit = false;
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (const QString& argument : arguments) {
-        if (argument == "--offshore") {
-            options.offshore = true;
-        } else if (argument == "--standard") {
-            options.offshore = false;
-        } else if (argument == "--run") {
-            run = true;
-        } else if (argument == "--quit") {
-            quit = true;
-        } else if (argument.startsWith("--") || !project.isEmpty()) {
-            std::cerr << kUsage;
-            return 2;
-        } else {
-            project = argument;
-        }
-    }
+    options.offshore = line.offshore || (VANTU_OFFSHORE_DEFAULT != 0 && !line.standard);
+    const QString project = line.project;
+    const bool run = line.run, quit = line.quit;
 
-    if ((run || quit) && project.isEmpty()) {
-        std::cerr << "vantu6: --run and --quit need a PROJECT\n" << kUsage;
-        return 2;
-    }
-    if (quit && !run) {
-        std::cerr << "vantu6: --quit goes with --run\n" << kUsage;
-        return 2;
-    }
     // Without a person to answer, the messages go to standard error.
     vantu::StreamMessages console(std::cerr);
     if (quit) vantu::setWidgetMessages(&console);

@@ -145,6 +145,28 @@ TEST(VantuRunBatch, HelpAndManualPageDescribeEveryOption) {
     EXPECT_NE(manual.find(".SH EXIT STATUS"), std::string::npos);
 }
 
+// Options as every GNU tool takes them: "--name=value", "-j2", options after the
+// projects, and --offshore before --resave.
+TEST(VantuRunBatch, GnuFormsOfTheOptions) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "a");
+    copyExample("square_concrete_si", dir, "b");
+    const std::string a = quoted(dir.file("a.vt6d")), b = quoted(dir.file("b.vt6d"));
+
+    const Result batch = vantuRun("--jobs=2 " + a + " " + b + " --json --summary=" + quoted(dir.file("s.csv")));
+    EXPECT_EQ(batch.status, 0) << batch.out;
+    EXPECT_NE(batch.out.find("2 projects: 2 ran"), std::string::npos) << batch.out;
+    EXPECT_TRUE(fs::exists(dir.file("a.json")) && fs::exists(dir.file("b.json")) && fs::exists(dir.file("s.csv")));
+
+    const Result plots = vantuRun(a + " -j2 --plots=" + quoted(dir.file("pictures")));
+    EXPECT_EQ(plots.status, 0) << plots.out;
+    EXPECT_TRUE(fs::exists(dir.file("pictures/a.pdf"))) << plots.out;
+
+    const Result resave = vantuRun("--offshore --resave " + a + " " + quoted(dir.file("c.vt6d")));
+    EXPECT_EQ(resave.status, 0) << resave.out;
+    EXPECT_TRUE(fs::exists(dir.file("c.vt6d")));
+}
+
 TEST(VantuRunBatch, RefusedCommandLines) {
     TempDir dir;
     copyExample("pipe_pile_english", dir, "pile");
@@ -158,6 +180,10 @@ TEST(VantuRunBatch, RefusedCommandLines) {
         {"--bogus" + project, "unknown option \"--bogus\""},
         {project + " --summary", "--summary needs a file name"},
         {"--json", "no project given"},
+        {"--jobs", "--jobs needs a whole number of at least 1"},
+        {"-x" + project, "unknown option \"-x\""},
+        {"--offshore" + project, "--offshore goes with --resave"},
+        {"--resave --json" + project + project, "--resave takes no analysis options"},
         {quoted(dir.file("empty")), "no project file (.vt6d) in the folder"},
         {project + " " + quoted(dir.file("missing.vt6d")), "no project file \"" + dir.file("missing.vt6d") + "\""},
     };
