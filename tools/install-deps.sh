@@ -7,5 +7,5 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev time \
-  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 nlohmann-json3-dev \
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 nlohmann-json3-dev libdragonbox-dev \
   desktop-file-utils dpkg-dev >/dev/null

@@ -10,45 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#include <dragonbox/dragonbox.h>
+
 namespace vantu::results {
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
-
-// 10^n for n = 0 .. 55 as 5^n, exact in 128 bits (5^55 < 2^128) and shifted left until
-// its top bit is set, with floor(log2(10^n)): the multipliers of the digit search, which
-// reach down to about 1e-39 (binary exponents of about -180).
-constexpr int kLargestPower = 55;
-
-struct Power {
-    std::uint64_t low, high;
-    int log2;  // floor(log2(10^n))
-};
-
-constexpr std::array<Power, kLargestPower + 1> powerTable() {
-    std::array<Power, kLargestPower + 1> table{};
-    Uint128 power = 1;  // 5^n
-    for (int n = 0; n <= kLargestPower; ++n) {
-        int bits = 0;
-        for (Uint128 p = power; p != 0; p >>= 1) ++bits;
-        const Uint128 normalized = power << (128 - bits);
-        table[static_cast<size_t>(n)] = {static_cast<std::uint64_t>(normalized),
-                                         static_cast<std::uint64_t>(normalized >> 64), n + bits - 1};
-        if (n < kLargestPower) power *= 5;
-    }
-    return table;
-}
-constexpr std::array<Power, kLargestPower + 1> kPowers = powerTable();
-
-// cp x g / 2^128 rounded to odd: its integer part, with the last bit set when a fraction
-// was cut off. g is exact, so an exact product stays even and a tie stays visible.
-std::uint64_t roundToOdd(const Power& g, std::uint64_t cp) {
-    const Uint128 low = static_cast<Uint128>(cp) * g.low;
-    const Uint128 high = static_cast<Uint128>(cp) * g.high;
-    const std::uint64_t middle = static_cast<std::uint64_t>(high) + static_cast<std::uint64_t>(low >> 64);
-    const std::uint64_t top = static_cast<std::uint64_t>(high >> 64) + (middle < static_cast<std::uint64_t>(high) ? 1 : 0);
-    return top | ((middle | static_cast<std::uint64_t>(low)) != 0 ? 1 : 0);
-}
 
 constexpr std::array<std::uint64_t, 20> powersOf10() {
     std::array<std::uint64_t, 20> p{};
@@ -72,58 +37,11 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The shortest digits of a normal double below 2^53 (binary exponent q <= 0) by the
-// Schubfach interval search: the double v = c 2^q reads back from every decimal
-// inside its rounding interval (bounds included when c is even). With 10^k the
-// power of ten just below the interval's width (2^q, or 3/4 of it at a power of two
-// whose lower neighbour is nearer), the interval scaled by 10^-k is 1 to 10 units wide,
-// so it holds at most one multiple of ten, which has the fewest digits when there is
-// one; otherwise the shortest digits are the integers next to v 10^-k, the nearer of
-// them when both lie inside, an exact tie going to the even one. The scaled values
-// are taken with two more bits and rounded to odd, which keeps every comparison below
-// exact. False when the double is too small for the powers kept here.
-bool shortestDecimal(std::uint64_t ieeeMantissa, int ieeeExponent, Decimal& out) {
-    const int q = ieeeExponent - 1075;
-    const std::uint64_t c = (std::uint64_t{1} << 52) | ieeeMantissa;
-    const bool lowerCloser = ieeeMantissa == 0 && ieeeExponent > 1;
-    // floor(log10(2^q)), or of 3/4 2^q; exact for |q| below 1650
-    const int k = lowerCloser ? (q * 1262611 - 524031) >> 22 : (q * 315653) >> 20;
-    if (-k > kLargestPower) return false;
-    const Power& g = kPowers[static_cast<size_t>(-k)];
-    const int h = q + g.log2 + 1;  // 1 .. 4: (4c << h) g / 2^128 = 4 v 10^-k
-    const std::uint64_t cb = 4 * c;
-    const std::uint64_t vbLower = roundToOdd(g, (cb - 2 + (lowerCloser ? 1 : 0)) << h);
-    const std::uint64_t vb = roundToOdd(g, cb << h);
-    const std::uint64_t vbUpper = roundToOdd(g, (cb + 2) << h);
-    const std::uint64_t odd = c & 1;  // the bounds themselves excluded
-    const std::uint64_t lower = vbLower + odd;
-    const std::uint64_t upper = vbUpper - odd;
-
-    const std::uint64_t s = vb >> 2;  // floor(v 10^-k)
-    const std::uint64_t tens = s / 10;
-    const bool tensDownInside = lower <= 40 * tens;
-    const bool tensUpInside = 40 * tens + 40 <= upper;
-    if (tensDownInside != tensUpInside) {
-        out = {tens + (tensUpInside ? 1 : 0), k + 1};
-    } else {
-        const bool downInside = lower <= 4 * s;
-        const bool upInside = 4 * s + 4 <= upper;
-        if (downInside != upInside) {
-            out = {s + (upInside ? 1 : 0), k};
-        } else {
-            const std::uint64_t middle = 4 * s + 2;
-            out = {s + (vb > middle || (vb == middle && (s & 1) != 0) ? 1 : 0), k};
-        }
-    }
-    // the fewest significant digits: trailing zeros off, eight, four, two, one at a time
-    if (out.digits % 10 == 0) {
-        for (const auto& [power, zeros] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
-            while (out.digits % power == 0) {
-                out.digits /= power;
-                out.exponent += zeros;
-            }
-    }
-    return true;
+// The shortest digits that read back as the finite, non-zero `magnitude` (the nearest of
+// them when several qualify, a tie to the even one), without trailing zeros.
+Decimal shortestDecimal(double magnitude) {
+    const auto d = jkj::dragonbox::to_decimal(magnitude, jkj::dragonbox::policy::sign::ignore);
+    return {d.significand, d.exponent};
 }
 
 constexpr char kPairs[] =
@@ -208,7 +126,7 @@ char* writeDecimal(char* out, const Decimal& d) {
     return p + 2;
 }
 
-// Zero and the doubles outside the digit search's range (by std::to_chars).
+// Zero and the doubles outside the shortest-digit path (by std::to_chars).
 char* writeOutsideSearch(char* out, double value) {
     if (value == 0) {
         if (std::signbit(value)) *out++ = '-';
@@ -224,7 +142,8 @@ char* writeShortest(char* out, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    // normal doubles below 2^53 only
+    // Normal doubles below 2^53 only: std::to_chars writes a whole number from 2^53 on
+    // with all its digits, not the shortest ones that read back.
     if (static_cast<unsigned>(exponent - 1) >= 1023 + 52) return writeOutsideSearch(out, value);
     *out = '-';
     out += bits >> 63;
@@ -241,9 +160,7 @@ char* writeShortest(char* out, double value) {
             return out + length;
         }
     }
-    Decimal d;
-    if (!shortestDecimal(mantissa, exponent, d)) return std::to_chars(out, out + kShortestRoom, std::fabs(value)).ptr;
-    return writeDecimal(out, d);
+    return writeDecimal(out, shortestDecimal(std::fabs(value)));
 }
 
 char* writeLongerInteger(char* out, long long n) {

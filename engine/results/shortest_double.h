@@ -4,11 +4,11 @@
 // notation unless scientific ("1e+05", "2.9e+07") is strictly shorter.
 //
 // The results data writes a hundred thousand and more such numbers for a large run,
-// and std::to_chars spends several hundred instructions on each; this writer finds the
-// same digits (the Schubfach interval search, with exact powers of ten) in about half of
-// that for the doubles that the engine produces (normal, of magnitude between about
-// 1e-39 and 2^53) and hands every other value (zero's sign aside: subnormals, huge
-// values, infinities, NaN) to std::to_chars itself.
+// and std::to_chars spends several hundred instructions on each; the digits come from
+// the Dragonbox algorithm (Debian's libdragonbox-dev), about half of that, and are
+// placed here by a few fixed-size copies. Zero, subnormals, values from 2^53 on (which
+// std::to_chars writes with all their digits), infinities and NaN go to std::to_chars
+// itself.
 #pragma once
 
 #include <bit>
