@@ -193,9 +193,10 @@ void TProgramData::SetUnitSystem(int s) {
     for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &StickupLength, &IncrementLength,
                            &ProfileBottom, &CriticalDepth})
         *v *= f.length;
-    // The CPT curve is project data in the project's units as well: its file is read with
-    // the project's unit system.
-    const long double stress = units::conversionFactor(previous, s, "F/L2^2");
+    // The CPT curve is project data in the project's units as well (cone resistance in
+    // ksf or kPa, as the CPT dialog shows it): its file is read with the project's unit
+    // system.
+    const long double stress = units::conversionFactor(previous, s, "F1/L2^2");
     for (CptSample& point : cpt) {
         point.depth *= f.length;
         point.qc *= stress;
