@@ -34,7 +34,12 @@ TEST(ProgramData, TableNotesFollowTheEdition) {
     for (int offshore : {0, 1}) {
         p.OffshoreEdition = offshore;
         p.updateColumnVisibility();
-        EXPECT_EQ(p.tblDataClay.comments.rfind("Remolded Shear Strength is only used", 0), 0u);
+        // The offshore edition's clay friction takes its sensitivity from the remolded strength.
+        const std::string opening = offshore == 1 ? "Remolded Shear Strength sets the sensitivity Su/Sr"
+                                                  : "Remolded Shear Strength is only used for open-ended pipe piles";
+        EXPECT_EQ(p.tblDataClay.comments.rfind(opening, 0), 0u) << offshore;
+        EXPECT_NE(p.tblDataClay.comments.find("the resistance in skin friction along the inner surface"),
+                  std::string::npos);
         EXPECT_EQ(p.tblDataClay.comments.find(extra) != std::string::npos, offshore == 1);
     }
 }
