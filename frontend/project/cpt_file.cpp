@@ -24,13 +24,18 @@ std::string CptFilePath(const std::string& projectFileName) {
     return changeExtension(projectFileName, ".cpt");
 }
 
+long double CptFileStressFactor(int unitSystem) { return unitSystem == 2 ? 1.0L : 1000.0L; }
+
 std::string CptFileText(const TProgramData& project) {
+    const long double stress = CptFileStressFactor(project.UnitSystem);
     std::string text = " " + std::to_string(project.UnitSystem) + " " + std::to_string(project.CptCount()) + kEnd;
-    for (const CptSample& point : project.cpt) text += "  " + exponent(point.depth) + "  " + exponent(point.qc) + kEnd;
+    for (const CptSample& point : project.cpt)
+        text += "  " + exponent(point.depth) + "  " + exponent(point.qc * stress) + kEnd;
     return text;
 }
 
-std::vector<CptSample> ReadCptFile(TWordReader& in) {
+std::vector<CptSample> ReadCptFile(TWordReader& in, int unitSystem) {
+    const long double stress = CptFileStressFactor(unitSystem);
     in.ReadInteger();  // unit system
     const int count = in.ReadCount("CPT points", 0, kMaxCptPoints);
     std::vector<CptSample> points;
@@ -39,7 +44,7 @@ std::vector<CptSample> ReadCptFile(TWordReader& in) {
     for (int k = 0; k < count; ++k) {
         CptSample point;
         point.depth = in.ReadFloat();
-        point.qc = in.ReadFloat();
+        point.qc = in.ReadFloat() / stress;
         points.push_back(point);
     }
     return points;

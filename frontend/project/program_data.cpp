@@ -72,7 +72,8 @@ void TProgramData::buildTables() {
         "API recommendations for Ko (coefficient of lateral earth pressure) are:\r"
         "Ko = 1 for full-displacement piles, and Ko = 0.8 for open-ended pipe piles\r"
         "API recommendations for Nq (bearing capacity factor) may vary from 8 to 50 according to the density of sand\r"
-        "Ko and Nq are required input, but only used by the API method \r"
+        "Ko and Nq are required input: Ko is used by the API, USACE and Revised Lambda methods,\r"
+        "Nq by the API and Revised Lambda methods\r"
         "These values may be different for other computation methods (FHWA, USACE, etc.)\r"
         "The interface friction angle is 5 degrees less than the inputted internal friction angle";
 
@@ -123,12 +124,20 @@ void TProgramData::updateColumnVisibility() {
     }
     tblDataClay.column(clay::kPlasticIndex).visible = offshore;
     tblDataClay.column(clay::kYieldStressRatio).visible = offshore;
-    tblDataClay.comments =
-        "Remolded Shear Strength is only used for open-ended pipe piles to compute\r"
+    const char* const plug =
         "the resistance in skin friction along the inner surface of the pipe as the\r"
         "soil plug enters the pipe.  A reduced strength may account for the fact\r"
         "that the internal plug may be highly disturbed as it enters the pile.";
-    if (offshore) tblDataClay.comments += "\rPI and YSR are required only for Offshore-Pile Design Methods.";
+    if (offshore) {
+        // The clay side friction of ICP/MTD, Fugro and UWA takes Kc from the sensitivity.
+        tblDataClay.comments = std::string(
+            "Remolded Shear Strength sets the sensitivity Su/Sr of the clay side friction of the\r"
+            "ICP/MTD, Fugro and UWA methods for every pile type (no friction when it is 0).\r"
+            "For open-ended pipe piles it also gives ") + plug +
+            "\rPI and YSR are required only for Offshore-Pile Design Methods.";
+    } else {
+        tblDataClay.comments = std::string("Remolded Shear Strength is only used for open-ended pipe piles to compute\r") + plug;
+    }
     for (int r = 0; r < D.rowCount(); ++r) {
         TGridTable* data = layerData(r);
         if (!data) continue;
@@ -193,9 +202,10 @@ void TProgramData::SetUnitSystem(int s) {
     for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &StickupLength, &IncrementLength,
                            &ProfileBottom, &CriticalDepth})
         *v *= f.length;
-    // The CPT curve is project data in the project's units as well: its file is read with
-    // the project's unit system.
-    const long double stress = units::conversionFactor(previous, s, "F/L2^2");
+    // The CPT curve is project data in the project's units as well (cone resistance in
+    // ksf or kPa, as the CPT dialog shows it): its file is read with the project's unit
+    // system.
+    const long double stress = units::conversionFactor(previous, s, "F1/L2^2");
     for (CptSample& point : cpt) {
         point.depth *= f.length;
         point.qc *= stress;

@@ -17,7 +17,7 @@ namespace vantu {
 
 struct CptSample {
     long double depth = 0;  // L2
-    long double qc = 0;     // F/L2^2
+    long double qc = 0;     // ksf or kPa (F1/L2^2); the CPT file holds lb/ft^2 or kPa
 };
 
 // One result depth of the load-transfer method's curve, for the driveability export.
@@ -88,7 +88,7 @@ public:
     int OffshoreEdition = 0;  // this program ships without the offshore methods
     int CptCount() const { return static_cast<int>(cpt.size()); }
 
-    std::vector<CptSample> cpt;                    // the CPT curve
+    std::vector<CptSample> cpt;                    // the CPT curve, Qc in ksf or kPa
     CptSourceSettings cptSource;                   // the CPT dialog's import settings
     std::vector<DriveabilityPoint> driveability;   // filled by result loading
     std::string DriveabilityFileName;

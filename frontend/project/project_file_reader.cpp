@@ -189,7 +189,7 @@ void readCptBeside(const std::string& projectPath, TProgramData& project) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return;
     TWordReader in = TWordReader::fromFile(path);
-    project.cpt = ReadCptFile(in);
+    project.cpt = ReadCptFile(in, project.UnitSystem);
 }
 
 }  // namespace

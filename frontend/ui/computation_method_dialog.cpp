@@ -7,12 +7,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "project/layer_inputs.h"
 #include "project/program_data.h"
 
 namespace vantu {
 namespace {
 
-constexpr int kUsace = 2, kApi = 4, kIcp = 7;
+constexpr int kUsace = 2, kApi = 4;
 
 // The methods in code order; the load-settlement page adds the curve-shape marks.
 const char* const kMethodNames[] = {
@@ -179,9 +180,14 @@ void TComputationMethodDialog::updateEnabling() {
     criticalNote_->setEnabled(usace);
     criticalDepth_->setEnabled(usace && criticalGroup_->checkedId() == 2);
 
-    const bool icp = capacityBox(kIcp)->isChecked() && capacityBox(kIcp)->isEnabled();
-    drained_->setEnabled(icp);
-    undrained_->setEnabled(icp);
+    // The clay condition sets the clay end bearing of the cone methods that are ticked
+    // and offered in this edition.
+    MethodSelection ticked{};
+    for (int m = 1; m <= kMethods; ++m)
+        ticked[static_cast<size_t>(m)] = capacityBox(m)->isChecked() && capacityBox(m)->isEnabled() ? 1 : 0;
+    const bool drainage = ClayDrainageUsed(ticked, context_.offshoreEdition);
+    drained_->setEnabled(drainage);
+    undrained_->setEnabled(drainage);
 
     const bool tension = tension_->isChecked() && capacityBox(kApi)->isChecked();
     tensionFactor_->setEnabled(tension);

@@ -10,17 +10,21 @@
 #include <cmath>
 
 #include "project/layer_edit.h"
-#include "project/pile_section.h"
+#include "project/layer_inputs.h"
 #include "project/program_data.h"
 #include "ui/child_dialog.h"
 
 namespace vantu {
 namespace {
 
-constexpr int kApi = 4, kUser = 5, kIcp = 7;
-
 void enableAll(const QList<QWidget*>& widgets, bool enabled) {
     for (QWidget* w : widgets) w->setEnabled(enabled);
+}
+
+QStringList lines(const std::vector<std::string>& text) {
+    QStringList out;
+    for (const std::string& line : text) out << QObject::tr(line.c_str());
+    return out;
 }
 
 void showAll(const QList<QWidget*>& widgets, bool visible) {
@@ -73,11 +77,12 @@ QLabel* TLayerDataDialog::heading(QGridLayout* grid, int row, const QString& tex
     return label;
 }
 
-void TLayerDataDialog::noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group) {
+QLabel* TLayerDataDialog::noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group) {
     auto* label = new QLabel(lines.join('\n'), grid->parentWidget());
     label->setIndent(label->fontMetrics().averageCharWidth() * 2);
     grid->addWidget(label, row, 0, 1, 3);
     if (group) group->append(label);
+    return label;
 }
 
 void TLayerDataDialog::addQuantity(QGridLayout* grid, int row, const QString& caption, const QString& code, int column,
@@ -129,12 +134,12 @@ QWidget* TLayerDataDialog::sandPage() {
     }
     noteLines(grid, r++, {tr("(See Manuals for conversion reference)")}, nullptr);
 
-    heading(grid, r++, tr("3. Data for API Computation Method"), &api_);
-    noteLines(grid, r++, {tr("(Not used in other methods)")}, &api_);
-    addQuantity(grid, r++, tr("3a. Coefficient of Lateral Earth Pressure, Ko"), "", sand::kKo, true, &api_);
-    noteLines(grid, r++, {tr("(API reccomends Ko=1 for full displacement"), tr("piles and Ko=0.8 for open ended pipe piles)")}, &api_);
-    addQuantity(grid, r++, tr("3b. Bearing Capacity Factor, Nq"), "", sand::kNq, true, &api_);
-    noteLines(grid, r++, {tr("(API has a range of values for Nq from 8 to"), tr("50 according to density of sand)")}, &api_);
+    heading(grid, r++, tr("3. Data for API, USACE and Revised Lambda Methods"), &earthPressure_);
+    noteLines(grid, r++, lines(EarthPressureNote()), &earthPressure_);
+    addQuantity(grid, r++, tr("3a. Coefficient of Lateral Earth Pressure, Ko"), "", sand::kKo, true, &ko_);
+    noteLines(grid, r++, {tr("(API reccomends Ko=1 for full displacement"), tr("piles and Ko=0.8 for open ended pipe piles)")}, &ko_);
+    addQuantity(grid, r++, tr("3b. Bearing Capacity Factor, Nq"), "", sand::kNq, true, &nq_);
+    noteLines(grid, r++, {tr("(API has a range of values for Nq from 8 to"), tr("50 according to density of sand)")}, &nq_);
 
     heading(grid, r++, tr("4. Data for User-Specified Load Transfers"), &user_);
     noteLines(grid, r++, {tr("(Not used in other methods)")}, &user_);
@@ -155,13 +160,7 @@ QWidget* TLayerDataDialog::clayPage() {
     addQuantity(grid, r++, tr("1. Effective Unit Weight"), "F/L2^3", clay::kUnitWeight, false);
     addQuantity(grid, r++, tr("2. Undrained Shear Strength"), "F/L2^2", clay::kUndrainedStrength, false);
     addQuantity(grid, r++, tr("3. Remolded Shear Strength"), "F/L2^2", clay::kRemoldedStrength, false, &remolded_);
-    noteLines(grid, r++,
-              {tr("(Only used for open-ended piipe piles to compute the"),
-               tr("resistance in skin friction along the inner surface of"),
-               tr("the pipe as the soil plug enter the pipe. A reduced"),
-               tr("strength may account for the fact that the internal plug"),
-               tr("may be highly disturbed as soil enters the pile)")},
-              &remolded_);
+    remoldedNote_ = noteLines(grid, r++, lines(RemoldedStrengthNote(true)), &remolded_);
 
     heading(grid, r++, tr("4. Data for User-Specified Load Transfers"), &clayUser_);
     noteLines(grid, r++, {tr("(Not used in other methods)")}, &clayUser_);
@@ -171,10 +170,13 @@ QWidget* TLayerDataDialog::clayPage() {
     addQuantity(grid, r++, tr("5. Qc from Cone Penetration Data"), "F/L2^2", clay::kQc, false, &clayCpt_);
     noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)")}, &clayCpt_);
 
-    heading(grid, r++, tr("6. Data for ICP/MTD Computation Method"), &icp_);
-    noteLines(grid, r++, {tr("(Only used in Offshore Computation Methods)"), tr("(Not used in other methods)")}, &icp_);
-    addQuantity(grid, r++, tr("6a. Plasticity Index, PI(%)"), "", clay::kPlasticIndex, false, &icp_);
-    addQuantity(grid, r++, tr("6b. Yield STress Ratio, YSR"), "", clay::kYieldStressRatio, false, &icp_);
+    heading(grid, r++, tr("6. Data for ICP/MTD, Fugro, UWA and NGI Methods"), &offshoreClay_);
+    noteLines(grid, r++,
+              {tr("(Only used in Offshore Computation Methods:"),
+               tr("PI by all four, YSR by ICP/MTD, Fugro and UWA)")},
+              &offshoreClay_);
+    addQuantity(grid, r++, tr("6a. Plasticity Index, PI(%)"), "", clay::kPlasticIndex, false, &plasticity_);
+    addQuantity(grid, r++, tr("6b. Yield STress Ratio, YSR"), "", clay::kYieldStressRatio, false, &yieldStress_);
     finishPage(grid, r);
     return page;
 }
@@ -186,15 +188,19 @@ TDataEdit* TLayerDataDialog::field(int column, int position) const {
 }
 
 void TLayerDataDialog::updateEnabling() {
-    const auto& methods = project_.CapacityMethods;
-    enableAll(api_, methods[kApi] == 1);
-    enableAll(user_, methods[kUser] == 1);
-    enableAll(clayUser_, methods[kUser] == 1);
-    const bool offshoreMethod = methods[6] == 1 || methods[7] == 1 || methods[8] == 1 || methods[9] == 1;
-    enableAll(sandCpt_, offshoreMethod);
-    enableAll(clayCpt_, offshoreMethod);
-    enableAll(icp_, methods[kIcp] == 1);
-    enableAll(remolded_, project_.PileType == pile::kSteelPipe);
+    const LayerInputUse use = LayerInputsInUse(project_.CapacityMethods, project_.PileType, offshore_);
+    enableAll(earthPressure_, use.ko || use.nq);
+    enableAll(ko_, use.ko);
+    enableAll(nq_, use.nq);
+    enableAll(user_, use.userValues);
+    enableAll(clayUser_, use.userValues);
+    enableAll(sandCpt_, use.qc);
+    enableAll(clayCpt_, use.qc);
+    enableAll(offshoreClay_, use.plasticityIndex || use.yieldStressRatio);
+    enableAll(plasticity_, use.plasticityIndex);
+    enableAll(yieldStress_, use.yieldStressRatio);
+    enableAll(remolded_, use.remolded);
+    remoldedNote_->setText(lines(RemoldedStrengthNote(use.remoldedSetsSensitivity)).join('\n'));
     for (const Entry& e : sandEntries_) {
         if (e.column == sand::kFrictionAngle || e.column == sand::kBlowCount) {
             const bool on = (e.column == sand::kBlowCount) == blowChoice_->isChecked();
@@ -211,7 +217,7 @@ void TLayerDataDialog::activate() {
     pages_->setCurrentIndex(sand ? 0 : 1);
     showAll(sandCpt_, offshore_);
     showAll(clayCpt_, offshore_);
-    showAll(icp_, offshore_);
+    for (const QList<QWidget*>* group : {&offshoreClay_, &plasticity_, &yieldStress_}) showAll(*group, offshore_);
     TGridTable* table = data();
     if (!table) return;
     for (const Entry& e : sand ? sandEntries_ : clayEntries_) {

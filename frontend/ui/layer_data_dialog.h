@@ -53,7 +53,7 @@ private:
     void addQuantity(QGridLayout* grid, int row, const QString& caption, const QString& code, int column,
                      bool sand, QList<QWidget*>* group = nullptr);
     QLabel* heading(QGridLayout* grid, int row, const QString& text, QList<QWidget*>* group);
-    void noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group);
+    QLabel* noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group);
     void updateEnabling();
     TGridTable* data() const;
     bool isSand() const;
@@ -65,7 +65,10 @@ private:
     std::vector<Entry> sandEntries_, clayEntries_;
     QRadioButton* angleChoice_ = nullptr;
     QRadioButton* blowChoice_ = nullptr;
-    QList<QWidget*> api_, user_, sandCpt_, remolded_, clayUser_, clayCpt_, icp_;
+    QLabel* remoldedNote_ = nullptr;
+    // Widgets enabled together: a heading with its notes, or a quantity with its own notes.
+    QList<QWidget*> earthPressure_, ko_, nq_, user_, sandCpt_, remolded_, clayUser_, clayCpt_, offshoreClay_,
+        plasticity_, yieldStress_;
 };
 
 }  // namespace vantu

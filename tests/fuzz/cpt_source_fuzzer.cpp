@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     project.cpt = points;
     TWordReader saved("p.cpt", CptFileText(project));
     try {
-        if (ReadCptFile(saved).size() != points.size()) fuzz::finding("the CPT file reads back to other points");
+        if (ReadCptFile(saved, project.UnitSystem).size() != points.size()) fuzz::finding("the CPT file reads back to other points");
     } catch (const EInputError& e) {
         fuzz::finding(std::string("the CPT file of imported points does not read back: ") + e.what());
     }

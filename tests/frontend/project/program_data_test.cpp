@@ -34,7 +34,12 @@ TEST(ProgramData, TableNotesFollowTheEdition) {
     for (int offshore : {0, 1}) {
         p.OffshoreEdition = offshore;
         p.updateColumnVisibility();
-        EXPECT_EQ(p.tblDataClay.comments.rfind("Remolded Shear Strength is only used", 0), 0u);
+        // The offshore edition's clay friction takes its sensitivity from the remolded strength.
+        const std::string opening = offshore == 1 ? "Remolded Shear Strength sets the sensitivity Su/Sr"
+                                                  : "Remolded Shear Strength is only used for open-ended pipe piles";
+        EXPECT_EQ(p.tblDataClay.comments.rfind(opening, 0), 0u) << offshore;
+        EXPECT_NE(p.tblDataClay.comments.find("the resistance in skin friction along the inner surface"),
+                  std::string::npos);
         EXPECT_EQ(p.tblDataClay.comments.find(extra) != std::string::npos, offshore == 1);
     }
 }
@@ -50,7 +55,7 @@ TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
     p.TipArea = 144;
     p.D.cell(layer::kBottomDepth, 0).setReal(50);
     p.layerData(0)->cell(sand::kUnitWeight, 0).setReal(120);
-    p.cpt = {{10, 2000}};
+    p.cpt = {{10, 20}};  // Qc in ksf
     p.SetUnitSystem(1);  // already English: nothing changes
     EXPECT_EQ(p.OuterDiameter, 24);
 
@@ -62,13 +67,15 @@ TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
     EXPECT_NEAR(static_cast<double>(p.D.cell(layer::kBottomDepth, 0).asReal()), 15.24, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.layerData(0)->cell(sand::kUnitWeight, 0).asReal()), 120 / 6.365879805001923, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.cpt[0].depth), 3.048, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 2000 / 20.88543243102513, 1e-9);
+    // ksf to kPa: 1000 lbf (4448.222 N) on 0.09290304 m^2 is 47.88026 kPa.
+    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 20 * 47.880259, 1e-4);
 
     p.SetUnitSystem(1);
     EXPECT_NEAR(static_cast<double>(p.OuterDiameter), 24, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 29000000, 1e-2);
     EXPECT_EQ(p.D.cell(layer::kBottomDepth, 0).asText(), "50");
     EXPECT_EQ(p.layerData(0)->cell(sand::kUnitWeight, 0).asText(), "120");
+    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 20, 1e-9);
     p.SetUnitSystem(9);
     EXPECT_EQ(p.UnitSystem, 2);
 }

@@ -224,7 +224,8 @@ TEST_F(ProjectReadTest, ClayLayerAndTabsAndPlainLineEnds) {
 
 TEST_F(ProjectReadTest, CptFileBesideTheProject) {
     const std::string project = MinimalProject().text();
-    writeFile(dir.file("pile.cpt"), crlf({" 1 2", "  1.00E+00  2.05E+01", "  2.50E+00  1.50E+02"}));
+    // An English project: the file's lb/ft^2 become the curve's ksf.
+    writeFile(dir.file("pile.cpt"), crlf({" 1 2", "  1.00E+00  2.05E+04", "  2.50E+00  1.50E+05"}));
     auto p = open(project);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->CptCount(), 2);

@@ -126,8 +126,11 @@ inline std::string filledProjectText(int units) {
                  "2 35"});
 }
 
+// The CPT file of fillProject: the curve's Qc of 20.5 and 150 (ksf or kPa) is written in
+// lb/ft^2 in English units and in kPa in S.I.
 inline std::string filledCptText(int units) {
-    return crlf({" " + std::to_string(units) + " 2", "  1.00E+00  2.05E+01", "  2.50E+00  1.50E+02"});
+    if (units == 1) return crlf({" 1 2", "  1.00E+00  2.05E+04", "  2.50E+00  1.50E+05"});
+    return crlf({" 2 2", "  1.00E+00  2.05E+01", "  2.50E+00  1.50E+02"});
 }
 
 // Equal within `digits` significant digits (the form a value was written in).

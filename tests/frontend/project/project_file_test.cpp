@@ -181,6 +181,33 @@ TEST_F(ProjectFileTest, CptPointsInExponentForm) {
                                                     "  1.00E+100  0.00E+00", "  9.99E-01  1.00E+01"}));
 }
 
+// The CPT curve holds Qc as the CPT dialog shows it (ksf or kPa); the file holds the
+// stress the engine reads (lb/ft^2 or kPa), and reopening gives the curve back.
+TEST_F(ProjectFileTest, CptCurveSavedInTheEnginesStressUnit) {
+    struct Case {
+        int units;
+        std::string file;
+    };
+    const Case cases[] = {
+        {1, crlf({" 1 2", "  1.00E+01  2.00E+05", "  2.05E+01  1.23E+04"})},  // ksf x 1000
+        {2, crlf({" 2 2", "  1.00E+01  2.00E+02", "  2.05E+01  1.23E+01"})},  // kPa as it is
+    };
+    for (const Case& c : cases) {
+        TProgramData p(registry);
+        p.SetUnitSystem(c.units);
+        p.FileName = dir.file("cpt.vt6d");
+        p.cpt = {{10, 200}, {20.5L, 12.3L}};
+        SaveToFile(p);
+        EXPECT_EQ(readFile(dir.file("cpt.cpt")), c.file) << c.units;
+        auto read = reopen(p.FileName);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->cpt.size(), 2u);
+        EXPECT_DOUBLE_EQ(static_cast<double>(read->cpt[0].qc), 200) << c.units;
+        EXPECT_DOUBLE_EQ(static_cast<double>(read->cpt[1].qc), 12.3) << c.units;
+        EXPECT_DOUBLE_EQ(static_cast<double>(read->cpt[1].depth), 20.5) << c.units;
+    }
+}
+
 // The decimal separator is "." under a locale that writes ","; the C locale of the
 // process is switched too where the system has such a locale.
 TEST_F(ProjectFileTest, PointWhateverTheLocale) {

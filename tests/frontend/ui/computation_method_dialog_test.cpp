@@ -77,19 +77,41 @@ TEST_F(ComputationMethodDialog, TensionBackToCompressionStoresFactorOne) {
     EXPECT_EQ(project.TensionReduction, 1.0L);
 }
 
-TEST_F(ComputationMethodDialog, UserMethodShowsTheUserColumnsAndIcpEnablesTheClayCondition) {
+TEST_F(ComputationMethodDialog, UserMethodShowsTheUserColumns) {
     TComputationMethodDialog dialog(context(true));
     dialog.activate();
-    QWidget* drained = button(&dialog, "Use Drained Condition for Clay");
-    EXPECT_FALSE(drained->isEnabled());
-    dialog.capacityBox(7)->click();
-    EXPECT_TRUE(drained->isEnabled());
     dialog.settlementButton(5)->click();
-    static_cast<QAbstractButton*>(drained)->click();
     ASSERT_TRUE(dialog.store());
-    EXPECT_EQ(project.ClayDrained, 1);
     EXPECT_TRUE(project.tblDataSand.column(sand::kUserSkinFriction).visible);
     EXPECT_TRUE(project.layerData(0)->column(sand::kUserEndBearing).visible);
+}
+
+// The clay condition sets the clay end bearing of ICP/MTD, Fugro and UWA: it is enabled
+// while one of them is ticked in the offshore edition.
+TEST_F(ComputationMethodDialog, ClayConditionFollowsTheConeMethods) {
+    struct Case {
+        bool offshore;
+        int method;  // ticked on top of API
+        bool enabled;
+    };
+    const Case cases[] = {
+        {true, 7, true}, {true, 8, true}, {true, 9, true}, {true, 6, false}, {true, 3, false},
+        {false, 8, false},  // the box cannot be ticked outside the offshore edition
+    };
+    for (const Case& c : cases) {
+        project.CreateNew();
+        TComputationMethodDialog dialog(context(c.offshore));
+        dialog.activate();
+        QWidget* drained = button(&dialog, "Use Drained Condition for Clay");
+        EXPECT_FALSE(drained->isEnabled()) << "API alone";
+        dialog.capacityBox(c.method)->click();
+        EXPECT_EQ(drained->isEnabled(), c.enabled) << c.method << " offshore " << c.offshore;
+        EXPECT_EQ(button(&dialog, "Use Undrained Condition for Clay")->isEnabled(), c.enabled) << c.method;
+        if (!c.enabled) continue;
+        static_cast<QAbstractButton*>(drained)->click();
+        ASSERT_TRUE(dialog.store());
+        EXPECT_EQ(project.ClayDrained, 1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "dialog_fixture.h"
+#include "project/project_file_reader.h"
+#include "project/project_file_writer.h"
 #include "ui/cpt_data_dialog.h"
 
 namespace vantu {
@@ -59,6 +61,30 @@ TEST_F(CptDataDialog, ReadsTheCurveAndShowsEachView) {
     EXPECT_EQ(project.cptSource.dataLines, 3);
     EXPECT_EQ(project.cptSource.headerLines, 2);
     EXPECT_EQ(project.cptSource.fileName, file.toStdString());
+}
+
+// English units: the readings stay in ksf in the curve and its graph; the project's CPT
+// file holds lb/ft^2, as the engine reads it, and reopening the project gives ksf again.
+TEST_F(CptDataDialog, EnglishCurveInKsfSavedInPoundsPerSquareFoot) {
+    const QString file = write("cpt.txt", "depth qc\n10 200\n20 350\n");
+    TCptDataDialog dialog(context(true));
+    dialog.activate();
+    fill(dialog, file, 2, 1, 2);
+    ASSERT_TRUE(dialog.readAndShow(CptView::Qc));
+    EXPECT_EQ(dialog.graph().XCaption, "Qc, ksf");
+    EXPECT_EQ(dialog.graph().point(0, 1).x, 350);
+    ASSERT_EQ(project.cpt.size(), 2u);
+    EXPECT_EQ(project.cpt[0].qc, 200);
+
+    project.FileName = dir.filePath("pile.vt6d").toStdString();
+    SaveToFile(project);
+    std::ifstream in(dir.filePath("pile.cpt").toStdString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, " 1 2\r\n  1.00E+01  2.00E+05\r\n  2.00E+01  3.50E+05\r\n");
+    auto reopened = CreateFromFile(project.FileName, true, messages, registry, 1);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->cpt.size(), 2u);
+    EXPECT_EQ(reopened->cpt[1].qc, 350);
 }
 
 TEST_F(CptDataDialog, MissingOrDamagedFileKeepsTheCurve) {

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
             for (int units : {1, 2}) {
                 sampleProject(project);
                 project.OffshoreEdition = offshore ? 1 : 0;
+                if (offshore) project.CapacityMethods[7] = 1;  // ICP/MTD: the offshore fields in use
                 project.updateColumnVisibility();
                 project.SetUnitSystem(units);
                 const QString suffix = QString("_%1_%2_%3.png")

@@ -1,6 +1,8 @@
 // The soil layers window and the layer data dialog.
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "dialog_fixture.h"
 #include "project/layer_edit.h"
@@ -193,38 +195,82 @@ TEST_F(LayerData, BlowCountsSelectTheirChoiceOnOpening) {
     EXPECT_EQ(dialog.windowTitle(), "Data for Layer 1");
 }
 
+// A field is enabled when a ticked method reads it (the rules of LayerInputsInUse, here
+// through the dialog), and the offshore fields are shown in the offshore edition only.
 TEST_F(LayerData, FieldsFollowTheMethodsAndTheEdition) {
     struct Case {
         bool offshore;
-        int method;      // ticked besides none
+        int method;  // ticked alone (0: none)
+        int pileType;
         int soilType;
         int column;
         bool visible, enabled;
     };
+    const int pipe = pile::kSteelPipe, timber = pile::kTimber, hPile = pile::kHPile;
     const Case cases[] = {
-        {false, 0, soil::kSand, sand::kKo, true, false},
-        {false, 4, soil::kSand, sand::kNq, true, true},
-        {false, 5, soil::kSand, sand::kUserSkinFriction, true, true},
-        {false, 4, soil::kSand, sand::kUserEndBearing, true, false},
-        {false, 8, soil::kSand, sand::kQc, false, true},
-        {true, 8, soil::kSand, sand::kQc, true, true},
-        {true, 4, soil::kClay, clay::kQc, true, false},
-        {true, 7, soil::kClay, clay::kYieldStressRatio, true, true},
-        {true, 6, soil::kClay, clay::kPlasticIndex, true, false},
-        {false, 7, soil::kClay, clay::kPlasticIndex, false, true},
+        {false, 0, pipe, soil::kSand, sand::kKo, true, false},
+        {false, 4, pipe, soil::kSand, sand::kNq, true, true},
+        {false, 3, pipe, soil::kSand, sand::kNq, true, true},       // Revised Lambda's API tip
+        {false, 3, timber, soil::kSand, sand::kKo, true, true},     // and its sand strength
+        {false, 2, timber, soil::kSand, sand::kKo, true, true},     // USACE side friction
+        {false, 2, timber, soil::kSand, sand::kNq, true, false},    // USACE has its own Nq
+        {false, 1, pipe, soil::kSand, sand::kNq, true, false},
+        {false, 5, pipe, soil::kSand, sand::kUserSkinFriction, true, true},
+        {false, 4, pipe, soil::kSand, sand::kUserEndBearing, true, false},
+        {false, 8, pipe, soil::kSand, sand::kQc, false, false},  // the engine runs no offshore method
+        {true, 8, pipe, soil::kSand, sand::kQc, true, true},
+        {true, 4, pipe, soil::kClay, clay::kQc, true, false},
+        {true, 7, pipe, soil::kClay, clay::kYieldStressRatio, true, true},
+        {true, 9, pipe, soil::kClay, clay::kYieldStressRatio, true, true},   // UWA's clay is ICP's
+        {true, 6, pipe, soil::kClay, clay::kYieldStressRatio, true, false},  // NGI: no YSR
+        {true, 6, pipe, soil::kClay, clay::kPlasticIndex, true, true},       // NGI's alpha
+        {false, 7, pipe, soil::kClay, clay::kPlasticIndex, false, false},
+        // Remolded strength: the plug of an open pipe, and the sensitivity of the clay
+        // friction of ICP/MTD, Fugro and UWA for any pile in the offshore edition.
+        {false, 4, pipe, soil::kClay, clay::kRemoldedStrength, true, true},
+        {false, 4, timber, soil::kClay, clay::kRemoldedStrength, true, false},
+        {false, 7, hPile, soil::kClay, clay::kRemoldedStrength, true, false},
+        {true, 7, hPile, soil::kClay, clay::kRemoldedStrength, true, true},
+        {true, 8, timber, soil::kClay, clay::kRemoldedStrength, true, true},
+        {true, 9, timber, soil::kClay, clay::kRemoldedStrength, true, true},
+        {true, 6, timber, soil::kClay, clay::kRemoldedStrength, true, false},
     };
     for (const Case& c : cases) {
         project.CreateNew();
         project.CapacityMethods.fill(0);
         if (c.method) project.CapacityMethods[static_cast<size_t>(c.method)] = 1;
+        project.PileType = c.pileType;
         ChangeLayerSoilType(project, 0, c.soilType);
         TLayerDataDialog dialog(project, 0, c.offshore);
-        TDataEdit* top = dialog.field(c.column, 0);
-        ASSERT_NE(top, nullptr);
-        EXPECT_EQ(top->isVisibleTo(&dialog), c.visible) << c.column << " method " << c.method;
-        EXPECT_EQ(top->isEnabled(), c.enabled) << c.column << " method " << c.method;
+        for (int position : {0, 1}) {
+            TDataEdit* f = dialog.field(c.column, position);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->isVisibleTo(&dialog), c.visible) << c.column << " method " << c.method;
+            EXPECT_EQ(f->isEnabled(), c.enabled) << c.column << " method " << c.method << " pile " << c.pileType;
+        }
         EXPECT_EQ(dialog.pages()->isTabVisible(0), c.soilType == soil::kSand);
         EXPECT_EQ(dialog.pages()->isTabVisible(1), c.soilType == soil::kClay);
+    }
+}
+
+// The note under the remolded strength says what it does for the ticked methods.
+TEST_F(LayerData, RemoldedStrengthNoteFollowsTheMethods) {
+    ChangeLayerSoilType(project, 0, soil::kClay);
+    project.PileType = pile::kHPile;
+    struct Case {
+        bool offshore;
+        int method;
+        const char* opening;
+    };
+    for (const Case& c : {Case{false, 4, "(Only used for open-ended pipe piles"},
+                          Case{true, 7, "(Sets the sensitivity Su/Sr of the clay side friction"},
+                          Case{true, 6, "(Only used for open-ended pipe piles"}}) {
+        project.CapacityMethods.fill(0);
+        project.CapacityMethods[static_cast<size_t>(c.method)] = 1;
+        TLayerDataDialog dialog(project, 0, c.offshore);
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        const bool found = std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text().startsWith(c.opening); });
+        EXPECT_TRUE(found) << c.opening;
     }
 }
 
@@ -242,15 +288,6 @@ TEST_F(LayerData, RefusedEntryKeepsTheDialogOpen) {
     dialog.accept();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(project.layerData(0)->cell(sand::kUnitWeight, 1).asReal(), 118);
-}
-
-TEST_F(LayerData, RemoldedStrengthOnlyForPipes) {
-    ChangeLayerSoilType(project, 0, soil::kClay);
-    for (int type : {pile::kSteelPipe, pile::kTimber}) {
-        project.PileType = type;
-        TLayerDataDialog dialog(project, 0, false);
-        EXPECT_EQ(dialog.field(clay::kRemoldedStrength, 1)->isEnabled(), type == pile::kSteelPipe);
-    }
 }
 
 }  // namespace
