@@ -89,8 +89,20 @@ private:
     bool first_ = true;
 };
 
-Json fieldValue(const Field& f) {
-    return std::visit([](const auto& v) { return Json(v); }, f.value);
+// A field of the project: a real in the form of the tables' values ("0", not "0.0"),
+// null when it is no finite number; an integer or a text as nlohmann-json writes it.
+void appendField(ObjectText& object, const Field& f) {
+    if (const double* real = std::get_if<double>(&f.value)) {
+        TextSink& sink = object.key(f.name);
+        if (!std::isfinite(*real)) {
+            sink.append("null");
+            return;
+        }
+        char* out = sink.room(kShortestRoom);
+        sink.written(writeShortest(out, *real));
+        return;
+    }
+    std::visit([&](const auto& v) { object.member(f.name, Json(v)); }, f.value);
 }
 
 }  // namespace
@@ -110,7 +122,7 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
         document.member("units", units);
         {
             ObjectText project(document.key("project"));
-            for (const Field& f : d.project) project.member(f.name, fieldValue(f));
+            for (const Field& f : d.project) appendField(project, f);
             for (const Table& t : d.projectTables) project.table(t, doubles);
         }
         document.key("methods").append('[');

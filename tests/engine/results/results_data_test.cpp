@@ -342,6 +342,19 @@ TEST(ResultsData, ProjectTextsAreWrittenSafely) {
     EXPECT_NE(csv.find("\r\ntitle,\"Pile \"\"A\"\", caf\xe9\"\r\n"), std::string::npos) << csv;
 }
 
+// A real of the project is written as the tables write theirs: the shortest form that
+// reads back ("0", "2.9e+07"), never nlohmann-json's "0.0".
+TEST(ResultsData, ProjectRealsInTheFormOfTheTables) {
+    TempDir dir;
+    MinimalProject project;
+    writeProject(dir, "p", project.text());
+    ASSERT_EQ(runAndWrite(dir, "p").status, kStatusRan);
+    const std::string json = readFile(dir.file("p.json"));
+    EXPECT_NE(json.find("\"taper_angle_deg\":0,"), std::string::npos) << json.substr(0, 1500);
+    EXPECT_EQ(json.find(".0,"), std::string::npos);
+    EXPECT_EQ(json.find(".0]"), std::string::npos);
+}
+
 // A writing that fails half-way (here a table whose rows cannot be made) leaves the
 // results file of an earlier run as it was, and no part of the new one.
 TEST(ResultsData, FailedWritingLeavesTheEarlierFile) {
