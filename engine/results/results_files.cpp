@@ -1,22 +1,46 @@
 #include "results/results_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vantu::results {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A temporary file beside `path` that is this writer's alone: the process and a random
+// number in its name, the file made only if no such file exists. Two runs that write the
+// same results file at the same time (two vantu-run processes into one folder, or a run
+// and an export from the desktop program) would otherwise write into one temporary file
+// and one of them rename the mixture of both into place.
+std::string freshTemporary(const std::string& path) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = path + "." + std::to_string(getpid()) + "-" + std::to_string(random()) + ".part";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) break;
+    }
+    throw std::runtime_error("cannot write the results file \"" + path + "\"");
+}
+
 // Writes a file through `write` under a temporary name beside `path`, then renames it
 // over `path`. Whatever stops the writing (a full disk, or `write` throwing), the old
 // file stays as it was and no part of the new one is left.
 template <typename Write>
 void replaceFile(const std::string& path, Write write) {
-    const std::string temporary = path + ".part";
+    const std::string temporary = freshTemporary(path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         auto discard = [&] {

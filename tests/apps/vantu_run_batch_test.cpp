@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "apps/vantu_run_command.h"
 #include "support/report_tables.h"
@@ -79,6 +82,58 @@ TEST(VantuRunBatch, TheExamplesAndADamagedProjectWithTwoJobs) {
         // the table on the terminal has the same rows
         EXPECT_NE(r.out.find(row[0]), std::string::npos);
     }
+}
+
+// The summary's largest load and the settlement there, for the method of the
+// load-transfer analysis of each example: the largest top load of the load-settlement
+// table of the same run's JSON and the top movement of that row, in the CSV summary
+// exactly and on the terminal to the printed digits.
+TEST(VantuRunBatch, SummaryLargestLoadIsTheLargestTopLoadOfTheRun) {
+    TempDir dir;
+    copyExample("pipe_pile_english", dir, "english");
+    copyExample("square_concrete_si", dir, "si");
+    const std::string summaryFile = dir.file("summary.csv");
+    const Result r = vantuRun("-j 2 --json --summary " + quoted(summaryFile) + " " + quoted(dir.file("english.vt6d")) +
+                              " " + quoted(dir.file("si.vt6d")));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<std::vector<std::string>> csv = csvRows(readFile(summaryFile));
+    ASSERT_GE(csv.size(), 2u);
+    ASSERT_EQ(csv[0][8], "largest_top_load");
+    ASSERT_EQ(csv[0][9], "settlement_at_largest_load");
+    int checked = 0;
+    for (size_t i = 1; i < csv.size(); ++i) {
+        const std::vector<std::string>& row = csv[i];
+        if (row[8].empty()) continue;
+        SCOPED_TRACE(row[0] + " " + row[3]);
+        std::ifstream in(fs::path(row[0]).replace_extension(".json"));
+        const nlohmann::json json = nlohmann::json::parse(in);
+        const nlohmann::json& table = json["load_transfer"]["load_settlement"];
+        const std::string force = row[2] == "SI" ? "kN" : "kips", movement = row[2] == "SI" ? "m" : "in";
+        size_t load = 0, top = 0;
+        for (size_t c = 0; c < table["columns"].size(); ++c) {
+            if (table["columns"][c] == "top_load_" + force) load = c;
+            if (table["columns"][c] == "top_movement_" + movement) top = c;
+        }
+        ASSERT_GT(load, 0u);
+        ASSERT_GE(table["rows"].size(), 2u);
+        nlohmann::json largest = table["rows"][0];
+        for (const nlohmann::json& level : table["rows"])
+            if (level[load].get<double>() > largest[load].get<double>()) largest = level;
+        EXPECT_EQ(std::stod(row[8]), largest[load].get<double>());
+        EXPECT_EQ(std::stod(row[9]), largest[top].get<double>());
+        // the terminal's row of the project and method: ... load, force unit, settlement, unit
+        bool found = false;
+        for (const std::string& line : lines(r.out)) {
+            if (line.find(row[0]) == std::string::npos || line.find(row[3]) == std::string::npos) continue;
+            const std::vector<std::string> w = words(line);
+            ASSERT_GE(w.size(), 4u);
+            EXPECT_TRUE(asPrinted(largest[load].get<double>(), w[w.size() - 4])) << line;
+            found = true;
+        }
+        EXPECT_TRUE(found) << r.out;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2) << "one load-transfer method per project";
 }
 
 // Two vantu-run processes analyse the same project at the same time into two folders:

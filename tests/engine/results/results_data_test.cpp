@@ -370,10 +370,26 @@ TEST(ResultsData, FailedWritingLeavesTheEarlierFile) {
     };
     EXPECT_THROW(results::writeJsonFile(document, dir.file("s.json")), std::runtime_error);
     EXPECT_EQ(readFile(dir.file("s.json")), earlier);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("s.json.part")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
     EXPECT_THROW(results::writeCsvFolder(document, dir.file("s.csv")), std::runtime_error);
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("s.csv")))
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+}
+
+// Another run writing the same results files at the same time (two vantu-run processes
+// into one folder, a run and an export) has its temporary files beside them: writing
+// leaves those alone and still puts its own complete files in place.
+TEST(ResultsData, AnotherWritersTemporaryFilesAreLeftAlone) {
+    TempDir dir;
+    writeProject(dir, "s", readFile(kFixtures + "/stop_shallow.vt6d"), readFile(kFixtures + "/stop_shallow.cpt"));
+    std::filesystem::create_directory(dir.file("s.csv"));
+    const std::vector<std::string> others = {dir.file("s.json.part"), dir.file("s.csv/project.csv.part")};
+    for (const std::string& other : others) writeFile(other, "another run's half-written file");
+    const Written w = runAndWrite(dir, "s");
+    for (const std::string& other : others) EXPECT_EQ(readFile(other), "another run's half-written file") << other;
+    EXPECT_EQ(w.json["format"], "vantu-results");
+    EXPECT_EQ(csvRows(readFile(dir.file("s.csv/project.csv")))[0], (std::vector<std::string>{"field", "value"}));
 }
 
 // A run that stopped at a check keeps its project and says why; a run whose input was
