@@ -144,10 +144,18 @@ TEST(VantuRunBatch, ParallelRunsOfOneProjectIntoTwoFoldersAreIdentical) {
     copyExample("pipe_pile_english", dir, "pile");
     const std::string run = "SOURCE_DATE_EPOCH=1394010423 '" VANTU_RUN "' --json --csv -o ";
     const std::string project = " " + quoted(dir.file("pile.vt6d"));
-    const int status = std::system(("(" + run + quoted(dir.file("a")) + project + " >/dev/null 2>&1 & " + run +
-                                    quoted(dir.file("b")) + project + " >/dev/null 2>&1 & wait)")
-                                       .c_str());
+    // Each run's messages and exit status are kept beside the folders, to be shown if
+    // anything below fails.
+    auto background = [&](const std::string& folder) {
+        return "{ " + run + quoted(dir.file(folder)) + project + " >" + quoted(dir.file(folder + ".log")) +
+               " 2>&1; echo $? >" + quoted(dir.file(folder + ".status")) + "; } &";
+    };
+    const int status = std::system(("(" + background("a") + " " + background("b") + " wait)").c_str());
     ASSERT_EQ(status, 0);
+    SCOPED_TRACE("run a: status " + readFile(dir.file("a.status")) + readFile(dir.file("a.log")));
+    SCOPED_TRACE("run b: status " + readFile(dir.file("b.status")) + readFile(dir.file("b.log")));
+    EXPECT_EQ(readFile(dir.file("a.status")), "0\n");
+    EXPECT_EQ(readFile(dir.file("b.status")), "0\n");
     const std::map<std::string, std::string> a = filesBelow(dir.file("a")), b = filesBelow(dir.file("b"));
     EXPECT_EQ(a.size(), 3u + 5 + 8 + 6);  // report, plot, JSON; CSV: project, four methods, load transfer
     EXPECT_TRUE(a.count("pile.vt6o") && a.count("pile.json") && a.count("pile.csv/api_rp2a_segments.csv"));
