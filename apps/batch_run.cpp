@@ -1,7 +1,6 @@
 #include "batch_run.h"
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -14,42 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "results/csv_fields.h"
 
 namespace vantu::app {
 namespace {
-
-// A line's text with its backslashes, tabs and line breaks escaped.
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out;
-}
-
-std::string unescaped(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-    }
-    return out;
-}
-
-bool readNumber(std::istream& in, double& value) {
-    std::string word;
-    if (!(in >> word)) return false;
-    const std::from_chars_result r = std::from_chars(word.data(), word.data() + word.size(), value);
-    return r.ec == std::errc() && r.ptr == word.data() + word.size();
-}
 
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
@@ -106,51 +72,6 @@ int availableProcessors() {
     if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
     const long online = sysconf(_SC_NPROCESSORS_ONLN);
     return online > 0 ? static_cast<int>(online) : 1;
-}
-
-std::string encodeOutcome(const BatchOutcome& b) {
-    const ProjectSummary& s = b.outcome.summary;
-    std::string out = "status " + std::to_string(s.status) + "\nunits " + std::to_string(s.unitSystem) + "\ntension " +
-                      std::to_string(s.tension ? 1 : 0) + "\n";
-    for (const SummaryRow& r : s.rows) {
-        out += "row " + std::to_string(r.methodCode) + " " + results::csvNumber(r.penetration) + " " +
-               results::csvNumber(r.ultimate) + " " + std::to_string(r.settlement ? 1 : 0) + " " +
-               results::csvNumber(r.largestLoad) + " " + results::csvNumber(r.settlementAtLargest) + "\n";
-    }
-    for (const std::string& path : b.outcome.written) out += "written " + escaped(path) + "\n";
-    out += "messages " + escaped(b.messages) + "\n";
-    return out + "end\n";
-}
-
-bool decodeOutcome(const std::string& text, BatchOutcome& b) {
-    ProjectSummary& s = b.outcome.summary;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t space = line.find(' ');
-        const std::string key = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        std::istringstream in(rest);
-        if (key == "end") return true;
-        if (key == "status") in >> s.status;
-        else if (key == "units") in >> s.unitSystem;
-        else if (key == "tension") in >> s.tension;
-        else if (key == "written") b.outcome.written.push_back(unescaped(rest));
-        else if (key == "messages") b.messages = unescaped(rest);
-        else if (key == "row") {
-            SummaryRow r;
-            double flag = 0;
-            if (!(in >> r.methodCode) || !readNumber(in, r.penetration) || !readNumber(in, r.ultimate) ||
-                !readNumber(in, flag) || !readNumber(in, r.largestLoad) || !readNumber(in, r.settlementAtLargest))
-                return false;
-            r.settlement = flag != 0;
-            s.rows.push_back(r);
-        } else {
-            return false;
-        }
-        if (in.fail() && key != "written" && key != "messages") return false;
-    }
-    return false;
 }
 
 std::vector<BatchOutcome> runBatch(const std::vector<ProjectFiles>& projects, int jobs, PlotWriter plots,
