@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "output/csv_text.h"
 #include "results/shortest_double.h"
 
 namespace vantu::results {
@@ -18,9 +19,8 @@ inline char* writeTableNumber(char* out, double value, bool integer, ShortestDou
     return integer ? writeInteger(out, static_cast<long long>(value)) : doubles.write(out, value);
 }
 
-// A text, within double quotes (doubled inside) when it holds a comma, a quote or a
-// line break.
-void appendCsvText(std::string& out, const std::string& text);
-std::string csvText(const std::string& text);
+// Texts are quoted by the one CSV rule of the system.
+using vantu::appendCsvText;
+using vantu::csvText;
 
 }  // namespace vantu::results

@@ -1,68 +1,26 @@
 #include "results/results_files.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <set>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "output/file_replacement.h"
 
 namespace vantu::results {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary file beside `path` that is this writer's alone: the process and a random
-// number in its name, the file made only if no such file exists. Two runs that write the
-// same results file at the same time (two vantu-run processes into one folder, or a run
-// and an export from the desktop program) would otherwise write into one temporary file
-// and one of them rename the mixture of both into place.
-std::string freshTemporary(const std::string& path) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = path + "." + std::to_string(getpid()) + "-" + std::to_string(random()) + ".part";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST) break;
-    }
-    throw std::runtime_error("cannot write the results file \"" + path + "\"");
-}
-
-// Writes a file through `write` under a temporary name beside `path`, then renames it
-// over `path`. Whatever stops the writing (a full disk, or `write` throwing), the old
-// file stays as it was and no part of the new one is left.
+// Replaces the file at `path` by what `write` writes, by the one safe routine: the old
+// file stays as it was, and no part of the new one is left, whatever stops the writing
+// (a full disk, or `write` throwing); two writers of one file never share a temporary
+// file. Not synced to the disk: a run can make its results again.
 template <typename Write>
-void replaceFile(const std::string& path, Write write) {
-    const std::string temporary = freshTemporary(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        auto discard = [&] {
-            out.close();
-            std::remove(temporary.c_str());
-        };
-        try {
-            if (out) write(out);
-        } catch (...) {
-            discard();
-            throw;
-        }
-        if (!out.flush()) {
-            discard();
-            throw std::runtime_error("cannot write the results file \"" + path + "\"");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error("cannot write the results file \"" + path + "\": " + ec.message());
+void replaceResultsFile(const std::string& path, Write write) {
+    try {
+        vantu::replaceFile(path, write, Durability::kFlushed);
+    } catch (const FileReplacementError& e) {
+        throw std::runtime_error("cannot write the results file \"" + path + "\": " + e.reason());
     }
 }
 
@@ -81,7 +39,7 @@ std::set<std::string> possibleCsvNames() {
 }  // namespace
 
 void writeJsonFile(const ResultsDocument& document, const std::string& path) {
-    replaceFile(path, [&](std::ostream& out) { writeJson(document, out); });
+    replaceResultsFile(path, [&](std::ostream& out) { writeJson(document, out); });
 }
 
 void writeCsvFolder(const ResultsDocument& document, const std::string& folder) {
@@ -90,7 +48,7 @@ void writeCsvFolder(const ResultsDocument& document, const std::string& folder) 
     if (!fs::is_directory(folder, ec)) throw std::runtime_error("cannot make the results folder \"" + folder + "\"");
     std::set<std::string> stale = possibleCsvNames();
     for (const CsvFile& file : csvFiles(document)) {
-        replaceFile((fs::path(folder) / file.name).string(), [&](std::ostream& out) { writeCsv(document, file, out); });
+        replaceResultsFile((fs::path(folder) / file.name).string(), [&](std::ostream& out) { writeCsv(document, file, out); });
         stale.erase(file.name);
     }
     for (const std::string& name : stale) fs::remove(fs::path(folder) / name, ec);

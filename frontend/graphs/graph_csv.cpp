@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "components/general_format.h"
+#include "output/csv_text.h"
 #include "graphs/curve_styles.h"
 
 namespace vantu {
@@ -11,20 +12,10 @@ namespace {
 
 constexpr int kDigits = 10;
 
-std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 void appendRow(std::string& out, const std::vector<std::string>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out += ',';
-        out += field(cells[i]);
+        appendCsvText(out, cells[i]);
     }
     out += '\n';
 }

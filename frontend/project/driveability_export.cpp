@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "project/atomic_file.h"
+#include "output/file_replacement.h"
 #include "project/exponent_format.h"
 
 namespace vantu {
@@ -79,7 +79,7 @@ std::string DriveabilityFileText(const TProgramData& p) {
 void WriteDriveabilityFile(TProgramData& project) {
     if (project.Circular) project.Perimeter = project.OuterDiameter * 3.1416L;
     const std::string path = DriveabilityFilePath(project.FileName);
-    writeFileAtomically(path, DriveabilityFileText(project));
+    replaceFileText(path, DriveabilityFileText(project), Durability::kSynced);
     project.DriveabilityFileName = path;
 }
 

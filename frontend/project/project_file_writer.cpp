@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "components/general_format.h"
-#include "project/atomic_file.h"
+#include "output/file_replacement.h"
 #include "project/cpt_file.h"
 
 namespace vantu {
@@ -127,7 +127,7 @@ void TAtomicFileSink::Commit(const std::string& path, const std::string& text) {
 
 void TAtomicFileSink::CommitAll(const std::vector<std::pair<std::string, std::string>>& files) {
     try {
-        writeFilesAtomically(files);
+        replaceFileTexts(files, Durability::kSynced);
     } catch (const std::runtime_error& e) {
         throw ESaveError(e.what());
     }

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "project/atomic_file.h"
+#include "output/file_replacement.h"
 
 namespace vantu {
 namespace fs = std::filesystem;
@@ -47,7 +47,7 @@ ResultsFormat exportFormatOf(const std::string& path) {
 
 void exportResultsData(const ResultsData& data, ResultsFormat format, const std::string& path) {
     if (format == ResultsFormat::Json) {
-        writeFileAtomically(path, data.json);
+        replaceFileText(path, data.json, Durability::kSynced);
         return;
     }
     std::error_code ec;
@@ -59,7 +59,7 @@ void exportResultsData(const ResultsData& data, ResultsFormat format, const std:
         files.emplace_back((fs::path(path) / name).string(), text);
         written.insert(name);
     }
-    writeFilesAtomically(files);
+    replaceFileTexts(files, Durability::kSynced);
     for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file(ec) && lower(entry.path().extension().string()) == ".csv" && !written.count(name))

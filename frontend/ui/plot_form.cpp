@@ -10,7 +10,7 @@
 #include "graphs/curve_styles.h"
 #include "graphs/graph_csv.h"
 #include "graphs/graph_picture.h"
-#include "project/atomic_file.h"
+#include "output/file_replacement.h"
 #include "ui/active_curves_dialog.h"
 #include "ui/graph_printing.h"
 #include "ui/graph_title_dialog.h"
@@ -286,7 +286,7 @@ void TPlotForm::copyToClipboard() { QApplication::clipboard()->setImage(picture(
 
 std::string TPlotForm::exportDataTo(const QString& path) const {
     try {
-        writeFileAtomically(path.toStdString(), graphCsv(graph_));
+        replaceFileText(path.toStdString(), graphCsv(graph_), Durability::kSynced);
     } catch (const std::exception& e) {
         return e.what();
     }
