@@ -2,30 +2,17 @@
 // status is 2 before any window is made; --help and --version answer and end.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "apps/vantu_run_command.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
+using vantu::test::Result;
 
 // vantu6 with no display at all, so that anything that would open a window fails.
 Result vantu6(const std::string& args) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VANTU6 "' " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return vantu::test::runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VANTU6 "' " + args + " 2>&1");
 }
 
 TEST(Vantu6CommandLine, RefusedWordsAreNamedWithStatusTwo) {

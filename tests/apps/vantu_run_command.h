@@ -13,10 +13,8 @@ struct Result {
     std::string out;
 };
 
-// Runs vantu-run with `args` (a shell word list) and the environment prefix `env`;
-// standard output and standard error together.
-inline Result vantuRun(const std::string& args, const std::string& env = "") {
-    const std::string command = env + " '" VANTU_RUN "' " + args + " 2>&1";
+// Runs a shell command line; standard output and standard error together.
+inline Result runCommand(const std::string& command) {
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -26,6 +24,11 @@ inline Result vantuRun(const std::string& args, const std::string& env = "") {
     const int status = pclose(pipe);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs vantu-run with `args` (a shell word list) and the environment prefix `env`.
+inline Result vantuRun(const std::string& args, const std::string& env = "") {
+    return runCommand(env + " '" VANTU_RUN "' " + args + " 2>&1");
 }
 
 inline std::string example(const std::string& name) { return std::string(VANTU_EXAMPLES) + "/" + name; }
