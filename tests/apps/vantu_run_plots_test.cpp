@@ -111,16 +111,10 @@ TEST(VantuRunPlots, AMissingModuleIsNamed) {
     std::filesystem::permissions(dir.file("vantu-run"), std::filesystem::perms::owner_all);
     for (const char* ext : {".vt6d", ".cpt"})
         std::filesystem::copy_file(example(std::string("pipe_pile_english") + ext), dir.file(std::string("pile") + ext));
-    const std::string command = "'" + dir.file("vantu-run") + "' --plots '" + dir.file("graphs") + "' '" +
-                                dir.file("pile.vt6d") + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
-    EXPECT_NE(out.find("--plots needs the module " + dir.file("vantu_run_plots.so")), std::string::npos) << out;
+    const Result r = runCommand("'" + dir.file("vantu-run") + "' --plots '" + dir.file("graphs") + "' '" +
+                                dir.file("pile.vt6d") + "' 2>&1");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--plots needs the module " + dir.file("vantu_run_plots.so")), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir.file("pile.vt6o"))) << "the analysis itself ran";
 }
 
