@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "input/capacity_limits.h"
+#include "input/project_file_rules.h"
 #include "project/exponent_format.h"
 
 namespace vantu {
@@ -30,18 +30,11 @@ std::string CptFileText(const TProgramData& project) {
     return text;
 }
 
-std::vector<CptSample> ReadCptFile(TWordReader& in) {
-    in.ReadInteger();  // unit system
-    const int count = in.ReadCount("CPT points", 0, kMaxCptPoints);
+std::vector<CptSample> ReadCptFile(ListReader& in) {
     std::vector<CptSample> points;
     // Grown point by point: a count beyond what the file holds ends as an input error,
     // never as a huge allocation.
-    for (int k = 0; k < count; ++k) {
-        CptSample point;
-        point.depth = in.ReadFloat();
-        point.qc = in.ReadFloat();
-        points.push_back(point);
-    }
+    readCptPoints<long double>(in, [&](long double depth, long double qc) { points.push_back(CptSample{depth, qc}); });
     return points;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "project/program_data.h"
-#include "project/word_reader.h"
+#include "input/list_reader.h"
 
 namespace vantu {
 
@@ -19,9 +19,9 @@ std::string CptFilePath(const std::string& projectFileName);
 // finite number throws std::domain_error.
 std::string CptFileText(const TProgramData& project);
 
-// Reads the points of a CPT file. The unit system on line 1 is read and not used: the
-// points are in the project's units, as the engine takes them. Input errors are
-// EInputError.
-std::vector<CptSample> ReadCptFile(TWordReader& in);
+// Reads the points of a CPT file by the engine's rules. The unit system on line 1 is read
+// and not used: the points are in the project's units, as the engine takes them. Input
+// errors are ItemError (see input_messages.h for the front end's wording).
+std::vector<CptSample> ReadCptFile(ListReader& in);
 
 }  // namespace vantu
