@@ -313,6 +313,18 @@ TEST_F(ProjectReadTest, ReplacedBytesAreRefused) {
         {"29000000 82 2", std::string("29000000 8\0 2", 13),
          "Error on Line 5 Item 6\rA floating point number was expected but not found.\rThe item as written: \"8\\0\"", 5},
         {"1 1 1 1 0 0", "1 1 1 1 0 3000000000", "Error on Line 8 Item 6\rAn integer was expected but not found.", 8},
+        // a byte-order mark that an editor put before the unit system
+        {"1 5 8", "\xEF\xBB\xBF" "1 5 8",
+         "Error on Line 4 Item 1\rAn integer was expected but not found.\rThe item as written: \"\\xEF\\xBB\\xBF1\"", 4},
+        {"1 5 8", "0 5 8", "Error on Line 4 Item 1\rUnit system: must be 1 (English) or 2 (S.I.).", 4},
+        {"29000000", "1.79e3080",
+         "Error on Line 5 Item 5\rA floating point number within the range of double precision (about 1.8E+308) was "
+         "expected but not found.",
+         5},
+        {"0 1 1 0 4 0 0", "0 1 9 0 4 0 0", "Error on Line 7 Item 3\rPile type: must be from 1 to 7.", 7},
+        // a sand layer's blow count is a whole number
+        {"1400 60000 0.0 8 0.0", "1400 60000 0.0 8.5 0.0",
+         "Error on Line 11 Item 4\rAn integer was expected but not found.", 11},
         // a layer that changes its soil between top and bottom
         {"15 1 0.8 57.6 31 15", "15 2 0.8 57.6 31 15",
          "Error on Line 12 Item 2\rSoil point 2, soil type: must be that of the layer's top point (1): a layer holds "
