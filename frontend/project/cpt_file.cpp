@@ -3,8 +3,10 @@
 #include "project/file_names.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
+#include "input/number_token.h"
 #include "input/project_file_rules.h"
 #include "project/exponent_format.h"
 
@@ -13,9 +15,22 @@ namespace {
 
 const char* const kEnd = "\r\n";
 
+// The largest number of three significant digits within double precision.
+constexpr long double kLargestThreeDigits = 1.79e308L;
+
+// Three digits, kept within the range of double precision that the readers of the file
+// keep to: rounded toward zero where rounding to nearest would step beyond the largest
+// double, and 0 below the smallest.
 std::string exponent(long double value) {
     if (!std::isfinite(value)) throw std::domain_error("a CPT point holds a value that is not a number");
-    return exponentForm2(value);
+    const std::string text = exponentForm2(value);
+    double readBack = 0;
+    if (readNumberToken(text, readBack) == NumberToken::kNumber) return text;
+    const long double magnitude = std::fabs(value);
+    if (magnitude < 1) return exponentForm2(0);
+    if (magnitude > std::numeric_limits<double>::max())
+        throw std::domain_error("a CPT point holds a value beyond the range of double precision numbers");
+    return exponentForm2(std::copysign(kLargestThreeDigits, value));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // Reading must give n points or an input error; nothing else. The points then fill the
 // dialog's graph in each view, and the project's CPT file made of them reads back to as
 // many points.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,10 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TableRegistry registry;
     TProgramData project(registry);
     project.cpt = points;
-    // Three significant digits round a value within a hair of the largest double beyond
-    // it, which no reader of the CPT file accepts: only points below 1e308 must read back.
-    for (const CptSample& point : points)
-        if (std::fabs(point.depth) >= 1e308L || std::fabs(point.qc) >= 1e308L) return 0;
     ListReader saved("p.cpt", CptFileText(project));
     try {
         if (ReadCptFile(saved).size() != points.size()) fuzz::finding("the CPT file reads back to other points");

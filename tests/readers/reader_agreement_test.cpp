@@ -15,6 +15,8 @@
 #include "input/list_reader.h"
 #include "input/project_reader.h"
 #include "input/text_layout.h"
+#include "frontend/project/project_file_samples.h"
+#include "project/cpt_file.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 #include "support/minimal_project.h"
@@ -121,13 +123,21 @@ TEST_F(ReaderAgreement, ExamplesAndFixturesAreRead) {
     }
 }
 
-// A project as the front end saves it, new or with some values, reads in both.
+// A project as the front end saves it, new or filled in either unit system, with its
+// CPT points, reads in both.
 TEST_F(ReaderAgreement, ProjectsTheFrontEndSavesAreRead) {
     TableRegistry registry;
     TProgramData fresh(registry);
     fresh.CreateNew();
-    const Verdicts v = verdicts(ProjectFileText(fresh));
+    const Verdicts v = verdicts(ProjectFileText(fresh), CptFileText(fresh));
     EXPECT_TRUE(v.engine && v.frontEnd) << v.engineWhy << " / " << v.frontEndWhy;
+    for (int units : {1, 2}) {
+        TProgramData filled(registry);
+        test::fillProject(filled);
+        filled.SetUnitSystem(units);
+        const Verdicts f = verdicts(ProjectFileText(filled), CptFileText(filled));
+        EXPECT_TRUE(f.engine && f.frontEnd) << units << ": " << f.engineWhy << " / " << f.frontEndWhy;
+    }
 }
 
 using Line = test::MinimalProject::Line;
