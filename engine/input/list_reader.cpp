@@ -49,8 +49,10 @@ bool ListReader::readPiece() {
     if (!source_) return false;
     // The lines before the current one are done with; the item read last is kept for
     // its message.
-    keptToken_.assign(token_);
-    token_ = keptToken_;
+    if (token_.data() != keptToken_.data()) {
+        keptToken_.assign(token_);
+        token_ = keptToken_;
+    }
     content_.erase(0, lineStart_);
     position_ -= lineStart_;
     lineStart_ = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -109,7 +110,11 @@ NumberToken readNumberToken(std::string_view token, long double& value) {
     bool fortranExponent = false;
     plainDecimalCharacters(token, fortranExponent);
     std::string buffer;
-    if (fromChars(standardForm(token, buffer, fortranExponent), value) != NumberToken::kNumber) value = inDouble;
+    // A decimal within half a unit of the largest double rounds to it in double
+    // precision, but not at extended: it is taken as that largest double.
+    if (fromChars(standardForm(token, buffer, fortranExponent), value) != NumberToken::kNumber ||
+        std::fabs(value) > std::numeric_limits<double>::max())
+        value = inDouble;
     return NumberToken::kNumber;
 }
 

@@ -18,8 +18,9 @@ enum class NumberToken {
 NumberToken readNumberToken(std::string_view token, double& value);
 
 // The same number at extended precision, for the front end, whose reals are extended:
-// accepted exactly when readNumberToken accepts it (the value is then the extended
-// value nearest to the decimal written).
+// accepted exactly when readNumberToken accepts it. The value is the extended value
+// nearest to the decimal written, within the range of double precision (a decimal that
+// rounds to the largest double is that double).
 NumberToken readNumberToken(std::string_view token, long double& value);
 
 }  // namespace vantu

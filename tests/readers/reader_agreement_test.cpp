@@ -161,6 +161,8 @@ const Case kCases[] = {
     {"blow count 10.5", Line::kTop2, "0 0 0.0 10.5 0.0 0.0 0 0 0 1 1 ", false},
     {"blow count 1e1", Line::kTop2, "0 0 0.0 1e1 0.0 0.0 0 0 0 1 1 ", true},
     {"blow count 10.0", Line::kTop2, "0 0 0.0 10.0 0.0 0.0 0 0 0 1 1 ", true},
+    {"blow count 150, beyond what the grid lets one enter", Line::kTop2, "0 0 0.0 150 0.0 0.0 0 0 0 1 1 ", true},
+    {"a title of NUL bytes", Line::kTitle, std::string(3, '\0'), true},
     {"unit system 0", Line::kUnits, "0 1 2", false},
     {"unit system 3", Line::kUnits, "3 1 2", false},
     {"unit system 2", Line::kUnits, "2 1 2", true},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/temp_dir.h"
 
 namespace vantu {
@@ -75,6 +77,10 @@ TEST(WordReader, NumbersItAccepts) {
     } cases[] = {
         {"0", 0}, {"0.0", 0}, {"-0.5", -0.5L}, {"+4", 4}, {".25", 0.25L}, {"1E-7", 1e-7L}, {"1.25E+01", 12.5L},
         {"36.913717", 36.913717L}, {"1e3", 1000}, {"4D0", 4}, {"-2.5d-1", -0.25L},
+        // the largest double for a decimal that rounds to it, though extended precision
+        // would hold a larger value
+        {"1.7976931348623158e308", std::numeric_limits<double>::max()},
+        {"-1.7976931348623158e308", -std::numeric_limits<double>::max()},
     };
     for (const auto& c : cases) {
         TWordReader in("f", c.word);
