@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "components/messages.h"
-#include "input/input_error.h"
-#include "input/list_reader.h"
-#include "input/project_reader.h"
-#include "input/text_layout.h"
 #include "frontend/project/project_file_samples.h"
+#include "input/text_layout.h"
 #include "project/cpt_file.h"
-#include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 #include "support/minimal_project.h"
+#include "support/reader_verdicts.h"
 #include "support/temp_dir.h"
 
 namespace vantu {
@@ -30,11 +26,7 @@ namespace fs = std::filesystem;
 // What no CPT part stands for: a CPT file without points, as the front end saves it.
 const char* const kNoCptPoints = " 1 0\r\n";
 
-struct Verdicts {
-    bool engine = false;
-    bool frontEnd = false;
-    std::string engineWhy, frontEndWhy;
-};
+using Verdicts = test::ReaderVerdicts;
 
 class ReaderAgreement : public ::testing::Test {
 protected:
@@ -43,21 +35,7 @@ protected:
         const std::string cptPath = dir_.file("p.cpt");
         test::writeFile(projectPath, project);
         test::writeFile(cptPath, cpt);
-        Verdicts v;
-        try {
-            ListReader in = ListReader::fromFile(projectPath, "project input file");
-            ProjectInput input = readProjectInput(in, ProjectChecks::kFileRules);
-            ListReader points = ListReader::fromFile(cptPath, "CPT file");
-            readCptFile(points, input);
-            v.engine = true;
-        } catch (const InputError& e) {
-            v.engineWhy = e.what();
-        }
-        TableRegistry registry;
-        RecordedMessages messages;
-        v.frontEnd = CreateFromFile(projectPath, true, messages, registry) != nullptr;
-        if (!v.frontEnd && !messages.shown.empty()) v.frontEndWhy = messages.shown.back();
-        return v;
+        return test::readerVerdicts(projectPath, cptPath);
     }
 
     // The verdict when the two agree.
