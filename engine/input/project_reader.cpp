@@ -2,45 +2,37 @@
 
 #include <string>
 
-#include "input/input_error.h"
+#include "input/project_file_rules.h"
 
 namespace vantu {
 namespace {
 
 ItemName pointItem(int point, const char* what) { return {"soil point", point, what}; }
 
-// A count read from the file, refused when negative or beyond the engine's capacity.
-int readCount(ListReader& in, const char* item, int minimum, int capacity) {
-    const int n = in.integer(item);
-    if (n < minimum || n > capacity) {
-        in.refuse(item, std::to_string(n) + " is outside the range " + std::to_string(minimum) + " to " +
-                            std::to_string(capacity) + " that the program accepts");
-    }
-    return n;
-}
-
-void readPile(ListReader& in, ProjectInput& p) {
+void readPile(ListReader& in, ProjectInput& p, bool analysis) {
     PileData& pile = p.pile;
+    // Each check follows its item, so that a refusal names the item's line; the checks
+    // on the section and the lengths are those of an analysis (a project being entered
+    // may lack them and still be a valid file).
     in.beginRecord();
     pile.perimeter = in.real("perimeter of the noncircular section");
     pile.tipAreaAsRead = in.real("tip area of the noncircular section");
     pile.outsideDiameterAsRead = in.real("outside diameter");
+    pile.outsideDiameter = pile.noncircular() ? pile.perimeter / 3.1416f : pile.outsideDiameterAsRead;
+    // Sections that cannot exist would give infinite or meaningless numbers downstream.
+    if (analysis && !(pile.outsideDiameter > 0))
+        in.refuse("outside diameter", "must be greater than 0 (or give the perimeter of a noncircular section)");
     pile.insideDiameter = in.real("inside diameter");
+    if (pile.noncircular()) pile.insideDiameter = 0;
+    if (analysis && (pile.insideDiameter < 0 || pile.insideDiameter >= pile.outsideDiameter))
+        in.refuse("inside diameter", "must be from 0 to less than the outside diameter");
     pile.modulus = in.real("modulus of elasticity");
     pile.totalLength = in.real("total pile length");
     pile.stickup = in.real("stick-up length");
-    pile.outsideDiameter = pile.outsideDiameterAsRead;
+    pile.embeddedLength = pile.totalLength - pile.stickup;
+    if (analysis && (pile.stickup < 0 || pile.embeddedLength < 0))
+        in.refuse("stick-up length", "must be from 0 to the total pile length");
     pile.tipArea = p.english() ? pile.tipAreaAsRead / 144 : pile.tipAreaAsRead;
-    if (pile.noncircular()) {
-        pile.insideDiameter = 0;
-        pile.outsideDiameter = pile.perimeter / 3.1416f;
-    }
-
-    // Sections that cannot exist would give infinite or meaningless numbers downstream.
-    if (!(pile.outsideDiameter > 0))
-        in.refuse("outside diameter", "must be greater than 0 (or give the perimeter of a noncircular section)");
-    if (pile.insideDiameter < 0 || pile.insideDiameter >= pile.outsideDiameter)
-        in.refuse("inside diameter", "must be from 0 to less than the outside diameter");
 
     in.beginRecord();
     pile.endSectionLengthAsRead = in.real("length of the enhanced end section");
@@ -51,32 +43,26 @@ void readPile(ListReader& in, ProjectInput& p) {
         pile.endSectionLength = pile.totalLength - 0.0000001f;
         pile.endSectionInsideDiameter = pile.insideDiameter;
     }
-    if (pile.endSectionInsideDiameter < 0 || pile.endSectionInsideDiameter >= pile.outsideDiameter)
+    if (analysis && (pile.endSectionInsideDiameter < 0 || pile.endSectionInsideDiameter >= pile.outsideDiameter))
         in.refuse("inside diameter of the enhanced end section", "must be from 0 to less than the outside diameter");
 
     in.beginRecord();
     pile.zeroFrictionLength = in.real("zero-friction length");
     pile.increment = in.real("increment length");
-    pile.pileType = in.integer("pile type");
+    if (analysis && !(pile.increment > 0)) in.refuse("increment length", "must be greater than 0");
+    pile.pileType = readPileType(in);
     pile.taperAngle = in.real("angle of taper");
-    p.loadTransferMethod = in.integer("load-transfer method");
+    p.loadTransferMethod = readLoadTransferMethod(in);
     p.offshore = in.integer("offshore switch");
     p.reducedResistance = in.integer("reduced-resistance switch");
-
-    if (!(pile.increment > 0)) in.refuse("increment length", "must be greater than 0");
-    if (pile.pileType < 1 || pile.pileType > 7) in.refuse("pile type", "must be from 1 to 7");
-    if (p.loadTransferMethod < 1 || p.loadTransferMethod > 9)
-        in.refuse("load-transfer method", "must be from 1 to 9");
-    pile.embeddedLength = pile.totalLength - pile.stickup;
-    if (pile.stickup < 0 || pile.embeddedLength < 0)
-        in.refuse("stick-up length", "must be from 0 to the total pile length");
 }
 
 SoilPoint readSoilPoint(ListReader& in, const ProjectInput& p, int n) {
     SoilPoint s;
     in.beginRecord();
     s.depth = in.real(pointItem(n, "depth"));
-    s.soilType = in.real(pointItem(n, "soil type"));
+    const int type = readSoilType(in, n, n % 2 == 0 ? static_cast<int>(p.soil.back().soilType) : 0);
+    s.soilType = type;
     s.k = in.real(pointItem(n, "lateral earth pressure coefficient"));
     s.unitWeight = in.real(pointItem(n, "effective unit weight"));
     s.frictionAngle = in.real(pointItem(n, "friction angle"));
@@ -86,7 +72,7 @@ SoilPoint readSoilPoint(ListReader& in, const ProjectInput& p, int n) {
     s.maxFriction = in.real(pointItem(n, "maximum unit friction"));
     s.maxBearing = in.real(pointItem(n, "maximum unit bearing"));
     s.su = in.real(pointItem(n, "undisturbed shear strength"));
-    s.sr = in.real(pointItem(n, "remolded shear strength or blow count"));
+    s.sr = type == kSandSoil ? readBlowCount(in, n) : in.real(pointItem(n, "remolded shear strength"));
     s.blowCountOrYsr = in.real(pointItem(n, "yield stress ratio"));
     s.plasticityIndex = in.real(pointItem(n, "plasticity index"));
     s.coneResistance = in.real(pointItem(n, "cone resistance"));
@@ -124,19 +110,20 @@ SoilPoint readSoilPoint(ListReader& in, const ProjectInput& p, int n) {
 
 }  // namespace
 
-ProjectInput readProjectInput(ListReader& in) {
+ProjectInput readProjectInput(ListReader& in, ProjectChecks checks) {
+    const bool analysis = checks == ProjectChecks::kForAnalysis;
     ProjectInput p;
     p.title = in.text("title");
     p.designer = in.text("designer");
     p.jobNumber = in.text("job number");
 
     in.beginRecord();
-    p.unitSystem = in.integer("unit system");
+    p.unitSystem = readUnitSystem(in);
     p.printInterval = in.integer("print interval");
-    const int nsoil = readCount(in, "number of soil data points", 2, kMaxSoilPoints);
-    if (p.printInterval < 1) in.refuse("print interval", "must be at least 1");
+    if (analysis && p.printInterval < 1) in.refuse("print interval", "must be at least 1");
+    const int nsoil = readSoilPointCount(in);
 
-    readPile(in, p);
+    readPile(in, p, analysis);
 
     in.beginRecord();
     static const char* const flagNames[9] = {
@@ -156,7 +143,7 @@ ProjectInput readProjectInput(ListReader& in) {
     p.printExtraTz = in.integer("t-z print switch");
     if (p.printExtraTz == 1) {
         in.beginRecord();
-        const int ntz = readCount(in, "number of verification t-z depths", 0, kMaxVerificationDepths);
+        const int ntz = readVerificationDepthCount(in);
         for (int i = 1; i <= ntz; ++i) {
             in.beginRecord();
             p.verificationDepths.push_back(in.real({"verification depth", i}));
@@ -172,8 +159,8 @@ ProjectInput readProjectInput(ListReader& in) {
     p.plugCondition = in.integer("plug condition");
 
     in.beginRecord();
-    p.areaRowCount = readCount(in, "number of area-table rows", 0, kMaxAreaRows);
-    p.areaOption = in.integer("area option");
+    p.areaRowCount = readAreaRowCount(in);
+    p.areaOption = readAreaOption(in, p.areaRowCount, p.constantArea != 0);
     if (p.areaRowCount > 1) {
         std::vector<AreaRow> rows;
         for (int i = 1; i <= p.areaRowCount; ++i) {
@@ -201,17 +188,8 @@ ProjectInput readProjectInput(ListReader& in) {
 }
 
 void readCptFile(ListReader& in, ProjectInput& project) {
-    in.beginRecord();
-    in.integer("unit system of the CPT data");
-    const int ncpt = readCount(in, "number of CPT points", 0, kMaxCptPoints);
     project.cpt = {};
-    for (int i = 1; i <= ncpt; ++i) {
-        in.beginRecord();
-        CptPoint point;
-        point.depth = in.real({"CPT point", i, "depth"});
-        point.qc = in.real({"CPT point", i, "cone resistance"});
-        project.cpt.add(point);
-    }
+    readCptPoints<double>(in, [&](double depth, double qc) { project.cpt.add(CptPoint{depth, qc}); });
 }
 
 }  // namespace vantu

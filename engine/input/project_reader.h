@@ -8,7 +8,13 @@
 
 namespace vantu {
 
-ProjectInput readProjectInput(ListReader& in);
+// What the reading checks: the rules of the file, which the front end applies as well
+// (kFileRules), and with them what an analysis needs of the pile (kForAnalysis): a
+// section that exists, a positive increment, a stick-up within the pile, a print
+// interval of at least 1.
+enum class ProjectChecks { kFileRules, kForAnalysis };
+
+ProjectInput readProjectInput(ListReader& in, ProjectChecks checks = ProjectChecks::kForAnalysis);
 void readCptFile(ListReader& in, ProjectInput& project);
 
 }  // namespace vantu

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "project/program_data.h"
-#include "project/word_reader.h"
+#include "input/list_reader.h"
 
 namespace vantu {
 
@@ -26,9 +26,10 @@ long double CptFileStressFactor(int unitSystem);
 // std::domain_error.
 std::string CptFileText(const TProgramData& project);
 
-// Reads the points of a CPT file into the curve's units (cone resistance in ksf for
-// `unitSystem` 1, kPa for 2). The unit system on line 1 is read and not used: the points
-// are in the project's units, as the engine takes them. Input errors are EInputError.
-std::vector<CptSample> ReadCptFile(TWordReader& in, int unitSystem);
+// Reads the points of a CPT file by the engine's rules, into the curve's units (cone
+// resistance in ksf for `unitSystem` 1, kPa for 2). The unit system on line 1 is read and
+// not used: the points are in the project's units, as the engine takes them. Input errors
+// are ItemError (see input_messages.h for the front end's wording).
+std::vector<CptSample> ReadCptFile(ListReader& in, int unitSystem);
 
 }  // namespace vantu

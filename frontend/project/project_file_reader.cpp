@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "input/capacity_limits.h"
+#include "input/list_reader.h"
+#include "input/project_file_rules.h"
 #include "project/cpt_file.h"
+#include "project/input_messages.h"
 #include "project/word_reader.h"
 
 namespace vantu {
 namespace {
 
-constexpr int kSand = 1;
-constexpr int kClay = 2;
 constexpr int kUserMethod = 5;
 constexpr int kFirstOffshoreMethod = 6;
 constexpr int kFhwa = 1;
@@ -19,66 +19,70 @@ constexpr int kFhwa = 1;
 static_assert(int{sand::kQc} == int{clay::kQc} && int{sand::kUserSkinFriction} == int{clay::kUserSkinFriction} &&
               int{sand::kUserEndBearing} == int{clay::kUserEndBearing});
 
-// Layers for a file's layer-row count r: r / 2, halves rounded to even.
-int layersFor(int rows) {
-    const int half = rows / 2;
-    return rows % 2 == 0 || half % 2 == 0 ? half : half + 1;
-}
+ItemName pointItem(int point, const char* what) { return {"soil point", point, what}; }
 
+// Reads the records of the file with the list reader and the value rules that the
+// engine uses, so that a file opens here exactly when the engine reads it; the item
+// names are the engine's.
 class ProjectReader {
 public:
-    ProjectReader(TWordReader& in, TProgramData& project, bool currentFormat, Messages& messages, int* fileEdition)
+    ProjectReader(ListReader& in, TProgramData& project, bool currentFormat, Messages& messages, int* fileEdition)
         : in_(in), p_(project), current_(currentFormat), messages_(messages), fileEdition_(fileEdition) {}
 
     void read() {
         for (TGridTable* t : p_.tables()) t->setRowCount(0);
-        p_.Title = in_.ReadLine();
-        p_.Designer = in_.ReadLine();
-        p_.JobNumber = in_.ReadLine();
-        p_.SetUnitSystem(in_.ReadInteger());
-        p_.PrintInterval = in_.ReadInteger();
-        const int rows = in_.ReadCount("layer rows", 0, 2 * kMaxLayers);
+        p_.Title = in_.wholeLine("title");
+        p_.Designer = in_.wholeLine("designer");
+        p_.JobNumber = in_.wholeLine("job number");
+        in_.beginRecord();
+        p_.SetUnitSystem(readUnitSystem(in_));
+        p_.PrintInterval = in_.integer("print interval");
+        const int points = readSoilPointCount(in_);
         readPile();
         readMethods();
-        p_.ProfileBottom = in_.ReadFloat();
-        p_.ConstantArea = in_.ReadFloat();
+        in_.beginRecord();
+        p_.ProfileBottom = in_.extended("profile bottom");
+        p_.ConstantArea = in_.extended("constant cross-section area");
         // Counts beyond the tables' limits are refused as they are read; within them the
         // tables grow as their rows are read, so a count beyond what the file holds ends
         // as an input error.
-        const int layers = layersFor(rows);
-        for (int i = 0; i < layers; ++i) {
+        for (int i = 0; i < points / 2; ++i) {
             p_.D.setRowCount(i + 1);
             readLayer(i);
         }
         readDepths();
         readLoading();
         if (current_) {
-            p_.CriticalDepthOption = in_.ReadInteger();
-            p_.CriticalDepth = in_.ReadFloat();
+            in_.beginRecord();
+            p_.CriticalDepthOption = in_.integer("critical-depth option");
+            p_.CriticalDepth = in_.extended("critical depth");
         }
     }
 
 private:
     void readPile() {
-        p_.Perimeter = in_.ReadFloat();
+        in_.beginRecord();
+        p_.Perimeter = in_.extended("perimeter of the noncircular section");
         p_.Circular = p_.Perimeter == 0;
-        p_.TipArea = in_.ReadFloat();
-        p_.OuterDiameter = in_.ReadFloat();
-        p_.InnerDiameter = in_.ReadFloat();
-        p_.ElasticModulus = in_.ReadFloat();
-        p_.TotalLength = in_.ReadFloat();
-        if (current_) p_.StickupLength = in_.ReadFloat();
-        p_.EndSectionLength = in_.ReadFloat();
-        p_.EndSectionInnerDiameter = in_.ReadFloat();
-        p_.ZeroFrictionLength = in_.ReadFloat();
-        p_.IncrementLength = in_.ReadFloat();
-        p_.PileType = in_.ReadInteger();
-        p_.TaperAngle = in_.ReadFloat();
-        p_.SettlementMethod = in_.ReadInteger();
+        p_.TipArea = in_.extended("tip area of the noncircular section");
+        p_.OuterDiameter = in_.extended("outside diameter");
+        p_.InnerDiameter = in_.extended("inside diameter");
+        p_.ElasticModulus = in_.extended("modulus of elasticity");
+        p_.TotalLength = in_.extended("total pile length");
+        if (current_) p_.StickupLength = in_.extended("stick-up length");
+        in_.beginRecord();
+        p_.EndSectionLength = in_.extended("length of the enhanced end section");
+        p_.EndSectionInnerDiameter = in_.extended("inside diameter of the enhanced end section");
+        in_.beginRecord();
+        p_.ZeroFrictionLength = in_.extended("zero-friction length");
+        p_.IncrementLength = in_.extended("increment length");
+        p_.PileType = readPileType(in_);
+        p_.TaperAngle = in_.extended("angle of taper");
+        p_.SettlementMethod = readLoadTransferMethod(in_);
     }
 
     void readMethods() {
-        const int edition = in_.ReadInteger();
+        const int edition = in_.integer("offshore switch");
         if (fileEdition_) *fileEdition_ = edition;
         if (p_.SettlementMethod >= kFirstOffshoreMethod && p_.OffshoreEdition == 0 && edition == 1) {
             messages_.information(kOffshoreFileMessage);
@@ -86,8 +90,13 @@ private:
         }
         auto& flags = p_.CapacityMethods;
         if (current_) {
-            p_.ReducedResistance = in_.ReadInteger();
-            for (int k = 1; k <= 9; ++k) flags[static_cast<size_t>(k)] = in_.ReadInteger();
+            p_.ReducedResistance = in_.integer("reduced-resistance switch");
+            static const char* const flagNames[9] = {
+                "FHWA method flag",      "USACE method flag",          "Revised Lambda method flag",
+                "API RP-2A method flag", "user-specified method flag", "NGI method flag",
+                "ICP/MTD method flag",   "Fugro method flag",          "UWA method flag"};
+            in_.beginRecord();
+            for (int k = 1; k <= 9; ++k) flags[static_cast<size_t>(k)] = in_.integer(flagNames[k - 1]);
             return;
         }
         for (int k = 1; k <= 4; ++k) flags[static_cast<size_t>(k)] = 1;
@@ -96,100 +105,126 @@ private:
             for (int k = kFirstOffshoreMethod; k <= 9; ++k) flags[static_cast<size_t>(k)] = 1;
     }
 
-    // Two rows (top, bottom) of two lines each; the top depth is the layer above's bottom.
+    // Two soil points (top, bottom) of two records each; the top depth is the layer
+    // above's bottom and is not kept.
     void readLayer(int i) {
         TGridTable& d = p_.D;
-        in_.ReadFloat();
-        const int type = in_.ReadInteger();
-        if (type != kSand && type != kClay) in_.RaiseInvalid();
-        d.cell(layer::kSoilType, i).setInteger(type);  // brings the layer's sand or clay table
-        TGridTable& data = *p_.layerData(i);
+        int type = 0;
         for (int j = 0; j < 2; ++j) {
-            if (j == 1) {
-                d.cell(layer::kBottomDepth, i).setReal(in_.ReadFloat());
-                // One layer is one soil: its table holds the top row already.
-                if (in_.ReadInteger() != type) in_.RaiseInvalid();
-            }
-            auto real = [&](int column) { data.cell(column, j).setReal(in_.ReadFloat()); };
-            auto skip = [&] { in_.ReadFloat(); };
-            if (type == kSand) {
-                real(sand::kKo);
-                real(sand::kUnitWeight);
-                real(sand::kFrictionAngle);
-                real(sand::kNq);
+            const int n = 2 * i + j + 1;
+            in_.beginRecord();
+            const long double depth = in_.extended(pointItem(n, "depth"));
+            type = readSoilType(in_, n, type);
+            if (j == 0) {
+                d.cell(layer::kSoilType, i).setInteger(type);  // brings the layer's sand or clay table
             } else {
-                skip();
-                real(clay::kUnitWeight);
-                skip();
-                skip();
+                d.cell(layer::kBottomDepth, i).setReal(depth);
             }
-            d.cell(layer::kMaxSideFriction, i).setReal(in_.ReadFloat());
-            d.cell(layer::kMaxEndBearing, i).setReal(in_.ReadFloat());
-            if (type == kSand) {
-                skip();
-                data.cell(sand::kBlowCount, j).setInteger(in_.ReadInteger());
-                skip();
-                skip();
+            TGridTable& data = *p_.layerData(i);
+            auto real = [&](int column, const char* what) { data.cell(column, j).setReal(in_.extended(pointItem(n, what))); };
+            auto skip = [&](const char* what) { in_.extended(pointItem(n, what)); };
+            auto layerReal = [&](int column, const char* what) { d.cell(column, i).setReal(in_.extended(pointItem(n, what))); };
+            if (type == kSandSoil) {
+                real(sand::kKo, "lateral earth pressure coefficient");
+                real(sand::kUnitWeight, "effective unit weight");
+                real(sand::kFrictionAngle, "friction angle");
+                real(sand::kNq, "bearing capacity factor Nq");
             } else {
-                real(clay::kUndrainedStrength);
-                real(clay::kRemoldedStrength);
-                real(clay::kYieldStressRatio);
-                real(clay::kPlasticIndex);
+                skip("lateral earth pressure coefficient");
+                real(clay::kUnitWeight, "effective unit weight");
+                skip("friction angle");
+                skip("bearing capacity factor Nq");
             }
-            real(sand::kQc);
-            real(sand::kUserSkinFriction);
-            real(sand::kUserEndBearing);
+            in_.beginRecord();
+            layerReal(layer::kMaxSideFriction, "maximum unit friction");
+            layerReal(layer::kMaxEndBearing, "maximum unit bearing");
+            if (type == kSandSoil) {
+                skip("undisturbed shear strength");
+                data.cell(sand::kBlowCount, j).setInteger(readBlowCount(in_, n));
+                skip("yield stress ratio");
+                skip("plasticity index");
+            } else {
+                real(clay::kUndrainedStrength, "undisturbed shear strength");
+                real(clay::kRemoldedStrength, "remolded shear strength");
+                real(clay::kYieldStressRatio, "yield stress ratio");
+                real(clay::kPlasticIndex, "plasticity index");
+            }
+            real(sand::kQc, "cone resistance");
+            real(sand::kUserSkinFriction, "user unit side friction");
+            real(sand::kUserEndBearing, "user unit end bearing");
             if (current_) {
-                d.cell(layer::kSideFactor, i).setReal(in_.ReadFloat());
-                d.cell(layer::kEndFactor, i).setReal(in_.ReadFloat());
+                layerReal(layer::kSideFactor, "LRFD factor on unit side friction");
+                layerReal(layer::kEndFactor, "LRFD factor on unit end bearing");
             }
         }
     }
 
     void readDepths() {
-        p_.PrintExtraTz = in_.ReadInteger();
+        in_.beginRecord();
+        p_.PrintExtraTz = in_.integer("t-z print switch");
         if (p_.PrintExtraTz != 1) return;
-        const int n = in_.ReadCount("t-z depths", 0, kMaxVerificationDepths);
+        in_.beginRecord();
+        const int n = readVerificationDepthCount(in_);
         for (int k = 0; k < n; ++k) {
+            in_.beginRecord();
             p_.TblTZDepth.setRowCount(k + 1);
-            p_.TblTZDepth.cell(0, k).setReal(in_.ReadFloat());
+            p_.TblTZDepth.cell(0, k).setReal(in_.extended({"verification depth", k + 1}));
         }
     }
 
     void readLoading() {
-        p_.LoadType = in_.ReadInteger();
-        p_.TensionReduction = in_.ReadFloat();
-        p_.ClayDrained = in_.ReadInteger();
-        p_.PlugCondition = in_.ReadInteger();
-        const int m = in_.ReadCount("cross-section rows", 0, kMaxAreaRows);
-        if (in_.WordsInLine() >= 2)
-            p_.AreaOption = in_.ReadInteger();
-        else
-            p_.AreaOption = m >= 2 ? 2 : (p_.ConstantArea != 0 ? 1 : 0);
+        in_.beginRecord();
+        p_.LoadType = in_.integer("tension switch");
+        p_.TensionReduction = in_.extended("reduction factor for tension loading");
+        in_.beginRecord();
+        p_.ClayDrained = in_.integer("clay-drainage switch");
+        p_.PlugCondition = in_.integer("plug condition");
+        in_.beginRecord();
+        const int m = readAreaRowCount(in_);
+        p_.AreaOption = readAreaOption(in_, m, p_.ConstantArea != 0);
         if (m <= 1) {
             p_.Sectionaldata.setRowCount(m);
             return;
         }
         for (int k = 0; k < m; ++k) {
+            in_.beginRecord();
             p_.Sectionaldata.setRowCount(k + 1);
-            p_.Sectionaldata.cell(0, k).setReal(in_.ReadFloat());
-            p_.Sectionaldata.cell(1, k).setReal(in_.ReadFloat());
+            p_.Sectionaldata.cell(0, k).setReal(in_.extended({"area-table row", k + 1, "depth"}));
+            p_.Sectionaldata.cell(1, k).setReal(in_.extended({"area-table row", k + 1, "area"}));
         }
     }
 
-    TWordReader& in_;
+    ListReader& in_;
     TProgramData& p_;
     bool current_;
     Messages& messages_;
     int* fileEdition_;
 };
 
+// The file at `path` for the list reader; one that cannot be opened is refused as the
+// front end words it.
+ListReader openFile(const std::string& path, const char* role) {
+    try {
+        return ListReader::fromFile(path, role);
+    } catch (const ItemError&) {
+        throw;
+    } catch (const InputError&) {
+        throw EInputError("Cannot open the file.", path, 0);  // the full message names it
+    }
+}
+
 void readCptBeside(const std::string& projectPath, TProgramData& project) {
     const std::string path = CptFilePath(projectPath);
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return;
-    TWordReader in = TWordReader::fromFile(path);
-    project.cpt = ReadCptFile(in, project.UnitSystem);
+    ListReader in = openFile(path, "CPT file");
+    try {
+        project.cpt = ReadCptFile(in, project.UnitSystem);
+    } catch (const ItemError& e) {
+        throw inputErrorOf(path, e);
+    } catch (const InputError&) {
+        throw EInputError("Cannot read the file.", path, 0);
+    }
 }
 
 }  // namespace
@@ -201,8 +236,14 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
     project->OffshoreEdition = offshoreEdition;
     if (fileEdition) *fileEdition = -1;
     try {
-        TWordReader in = TWordReader::fromFile(path);
-        ProjectReader(in, *project, currentFormat, messages, fileEdition).read();
+        ListReader in = openFile(path, "project input file");
+        try {
+            ProjectReader(in, *project, currentFormat, messages, fileEdition).read();
+        } catch (const ItemError& e) {
+            throw inputErrorOf(path, e);
+        } catch (const InputError&) {
+            throw EInputError("Cannot read the file.", path, 0);
+        }
         readCptBeside(path, *project);
     } catch (const EInputError& e) {
         messages.information(e.fullMessage());

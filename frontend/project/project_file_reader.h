@@ -21,6 +21,9 @@ inline constexpr const char* kOffshoreFileMessage =
 // format lacks keeps its default. Every table has at least its minimum rows and the
 // project is not marked modified.
 //
+// The files are read with the engine's list reader and value rules (input/list_reader.h,
+// input/project_file_rules.h): a current-format file and its CPT file open here exactly
+// when the engine's reading takes them (its further checks before an analysis aside).
 // A missing, damaged or truncated project file, or a damaged CPT file, gives nullptr
 // after its input error was shown through messages.information (the message names the
 // file and the line): the caller keeps the project it has. Other errors propagate.

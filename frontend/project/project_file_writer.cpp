@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "components/general_format.h"
+#include "input/number_token.h"
 #include "output/file_replacement.h"
 #include "project/cpt_file.h"
 
@@ -13,6 +15,8 @@ namespace {
 const char* const kEnd = "\r\n";
 const char* const kPlaceholder = "0.0";
 constexpr int kFieldDigits = 10;
+// The largest number of ten significant digits within double precision.
+constexpr long double kLargestTenDigits = 1.797693134e308L;
 constexpr int kSand = 1;
 constexpr int kClay = 2;
 
@@ -48,14 +52,15 @@ public:
 
     std::string field(long double value) const {
         finite(value);
-        return formatGeneral(value, kFieldDigits);
+        return withinDoubleRange(formatGeneral(value, kFieldDigits), value);
     }
     static std::string integer(int value) { return std::to_string(value); }
     // The table's own text of a cell: 8 digits for a real, plain digits for an integer.
     std::string cell(TGridTable& table, int column, int row) const {
         const TData data = table.cell(column, row);
-        if (table.column(column).classCode() == kFloatColumn) finite(data.asReal());
-        return data.asText();
+        if (table.column(column).classCode() != kFloatColumn) return data.asText();
+        finite(data.asReal());
+        return withinDoubleRange(data.asText(), data.asReal());
     }
 
     [[noreturn]] void fail(const std::string& why) const { throw ESaveError(cannotWrite(path_, why)); }
@@ -64,6 +69,20 @@ public:
 private:
     void finite(long double value) const {
         if (!std::isfinite(value)) fail("a value is not a number");
+    }
+    // The text of a number kept within the range of double precision that every reader
+    // of the file keeps to: as written when it reads back, else 0 for a value below the
+    // smallest double, and for one within a hair of the largest, where ten digits round
+    // beyond it, those digits rounded toward zero. A value beyond that range cannot be
+    // saved.
+    std::string withinDoubleRange(const std::string& text, long double value) const {
+        double readBack = 0;
+        if (readNumberToken(text, readBack) == NumberToken::kNumber) return text;
+        const long double magnitude = std::fabs(value);
+        if (magnitude < 1) return "0";
+        if (magnitude > std::numeric_limits<double>::max())
+            fail("a value is beyond the range of double precision numbers");
+        return formatGeneral(std::copysign(kLargestTenDigits, value), kFieldDigits);
     }
     std::string path_;
     std::string text_;

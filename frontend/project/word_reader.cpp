@@ -1,7 +1,10 @@
 #include "project/word_reader.h"
 
+#include "input/number_token.h"
+#include "input/text_layout.h"
+#include "project/input_messages.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -10,27 +13,16 @@
 namespace vantu {
 namespace {
 
-const char* const kIncomplete = "This file either invalid or incomplete.";
-
-std::vector<std::string> splitWords(const std::string& line) {
+std::vector<std::string> splitWords(std::string_view line) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && isItemSeparator(line[i])) ++i;
         const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        while (i < line.size() && !isItemSeparator(line[i])) ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
     }
     return words;
-}
-
-// A decimal number with "." whatever the locale: optional sign, digits, point, exponent.
-bool parseNumber(std::string word, long double& value) {
-    if (!word.empty() && word[0] == '+') word.erase(0, 1);
-    for (char c : word)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(value);
 }
 
 }  // namespace
@@ -54,20 +46,14 @@ TWordReader TWordReader::fromFile(const std::string& path) {
 }
 
 TWordReader::TWordReader(std::string fileName, const std::string& content) : fileName_(std::move(fileName)) {
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string_view line : splitLines(content)) {
         words_.push_back(splitWords(line));
-        lines_.push_back(std::move(line));
-        start = end + 1;
+        lines_.emplace_back(line);
     }
 }
 
 std::string TWordReader::ReadLine() {
-    if (line_ >= lines_.size()) throw EInputError(kIncomplete, fileName_, lineNumber());
+    if (line_ >= lines_.size()) throw EInputError(kIncompleteFile, fileName_, lineNumber());
     word_ = 0;
     return lines_[line_++];
 }
@@ -83,21 +69,20 @@ const std::string& TWordReader::NextWord(int& position) {
             break;
         }
     }
-    if (line_ >= lines_.size()) throw EInputError(kIncomplete, fileName_, static_cast<int>(lines_.size()));
+    if (line_ >= lines_.size()) throw EInputError(kIncompleteFile, fileName_, static_cast<int>(lines_.size()));
     position = static_cast<int>(word_) + 1;
     return words_[line_][word_++];
 }
 
 EInputError TWordReader::ItemError(int position, const std::string& reason) const {
-    return EInputError("Error on Line " + std::to_string(lineNumber()) + " Item " + std::to_string(position) + "\r" + reason,
-                       fileName_, lineNumber());
+    return itemInputError(fileName_, lineNumber(), position, reason, words_[line_][static_cast<size_t>(position) - 1]);
 }
 
 long double TWordReader::ReadFloat() {
     int position = 0;
     const std::string& word = NextWord(position);
     long double value = 0;
-    if (!parseNumber(word, value)) throw ItemError(position, "A floating point number was expected but not found.");
+    if (readNumberToken(word, value) != NumberToken::kNumber) throw ItemError(position, kFloatExpected);
     return value;
 }
 
@@ -105,9 +90,9 @@ int TWordReader::ReadInteger() {
     int position = 0;
     const std::string& word = NextWord(position);
     long double value = 0;
-    if (!parseNumber(word, value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max()) {
-        throw ItemError(position, "An integer was expected but not found.");
+    if (readNumberToken(word, value) != NumberToken::kNumber || value != std::trunc(value) ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        throw ItemError(position, kIntegerExpected);
     }
     return static_cast<int>(value);
 }
@@ -127,7 +112,7 @@ int TWordReader::WordsInLine() const {
 }
 
 void TWordReader::RaiseInvalid() const {
-    throw EInputError(kIncomplete, fileName_, std::min(lineNumber(), static_cast<int>(lines_.size())));
+    throw EInputError(kIncompleteFile, fileName_, std::min(lineNumber(), static_cast<int>(lines_.size())));
 }
 
 bool TWordReader::AtEnd() const {

@@ -1,7 +1,9 @@
-// TWordReader: reads a whole text file and hands it out line by line or word by word
-// (words are separated by blanks or tabs). Used to read project files, plot data files
-// and CPT source files. Every failure is an EInputError whose message is the one the
-// user sees; the file and line travel with it.
+// TWordReader: reads a whole text file and hands it out line by line or word by word,
+// with the line ends, item separators and number rule of the project files
+// (input/text_layout.h, input/number_token.h). Used to read plot data files and CPT source
+// files; project and CPT files are read with the list reader that the engine uses. Every
+// failure is an EInputError whose message is the one the user sees; the file and line
+// travel with it.
 #pragma once
 
 #include <stdexcept>

@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TableRegistry registry;
     TProgramData project(registry);
     project.cpt = points;
-    TWordReader saved("p.cpt", CptFileText(project));
+    ListReader saved("p.cpt", CptFileText(project));
     try {
         if (ReadCptFile(saved, project.UnitSystem).size() != points.size()) fuzz::finding("the CPT file reads back to other points");
-    } catch (const EInputError& e) {
+    } catch (const InputError& e) {
         fuzz::finding(std::string("the CPT file of imported points does not read back: ") + e.what());
     }
     return 0;

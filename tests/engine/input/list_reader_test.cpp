@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "input/input_error.h"
 #include "support/temp_dir.h"
 
@@ -144,6 +146,93 @@ TEST(ListReader, IntegersWithinThirtyTwoBits) {
             EXPECT_EQ(in.integer("n"), c.value) << c.token;
         } else {
             EXPECT_NE(errorOf([&] { in.integer("n"); }).find("is out of range"), std::string::npos) << c.token;
+        }
+    }
+}
+
+// LF, CR LF and a lone CR each end a line; a message counts lines the same way.
+TEST(ListReader, EveryLineEnd) {
+    ListReader in("p.vt6d", "Title\r1 2 extra\r3 4\n5 6\r\n\r\r\n7 x");
+    EXPECT_EQ(in.text("title"), "Title");
+    for (int expected : {1, 3, 5}) {
+        in.beginRecord();
+        EXPECT_EQ(in.integer("a"), expected);
+        EXPECT_EQ(in.integer("b"), expected + 1);
+    }
+    in.beginRecord();
+    EXPECT_EQ(in.integer("c"), 7);  // past the empty lines
+    EXPECT_EQ(errorOf([&] { in.real("d"); }), "p.vt6d, line 7: d: \"x\" is not a number");
+}
+
+// A CR LF split between two pieces of 16 KiB is one line end; a CR that ends a piece
+// and is followed by anything else ends its line alone.
+TEST(ListReader, LineEndsAcrossPieces) {
+    constexpr std::size_t kPiece = 16384;
+    for (const char* after : {"\n", "7", "\r", " "}) {
+        std::string content = std::string(kPiece - 3, ' ') + "12\r" + after + "8\n";
+        test::TempDir dir;
+        test::writeFile(dir.file("p.cpt"), content);
+        ListReader fromFile = ListReader::fromFile(dir.file("p.cpt"), "CPT file");
+        ListReader whole("p.cpt", content);
+        for (ListReader* in : {&fromFile, &whole}) {
+            in->beginRecord();
+            EXPECT_EQ(in->integer("a"), 12) << int(after[0]);
+            in->beginRecord();
+            const int expected = after[0] == '7' ? 78 : 8;
+            EXPECT_EQ(in->integer("b"), expected) << int(after[0]);
+            in->beginRecord();
+            // "12", an empty line after a second CR, "8"
+            const char* const lines = after[0] == '\r' ? "after its last line (3)" : "after its last line (2)";
+            EXPECT_NE(errorOf([&] { in->real("c"); }).find(lines), std::string::npos) << int(after[0]);
+        }
+    }
+}
+
+// The Fortran exponent letter D, and numbers beyond the range of double precision,
+// which are refused with their own reason.
+TEST(ListReader, FortranExponentsAndTheDoubleRange) {
+    ListReader in("p.vt6d", "4D0 -2.5d-1 1.7976931348623157e308 4.9e-324\n1.79e3080\n1e-400\n7D400\n");
+    in.beginRecord();
+    EXPECT_EQ(in.real("a"), 4.0);
+    EXPECT_EQ(in.real("b"), -0.25);
+    EXPECT_EQ(in.real("c"), 1.7976931348623157e308);
+    EXPECT_GT(in.real("d"), 0.0);  // the smallest subnormal
+    for (const char* token : {"1.79e3080", "1e-400"}) {
+        in.beginRecord();
+        EXPECT_EQ(errorOf([&] { in.real("modulus"); }),
+                  std::string("p.vt6d, line ") + (token[1] == '.' ? "2" : "3") + ": modulus: \"" + token +
+                      "\" is beyond the range of double precision numbers");
+    }
+    in.beginRecord();
+    EXPECT_EQ(errorOf([&] { in.integer("count"); }), "p.vt6d, line 4: count: \"7D400\" is out of range");
+}
+
+// Bytes that do not show, or would cut a message short, stand escaped in it; the error
+// carries the line, the item's place on it and the item as written.
+TEST(ListReader, MessagesShowInvisibleBytesEscaped) {
+    const struct {
+        std::string line;
+        const char* message;
+    } cases[] = {
+        {std::string("1 2\0" "5", 5), "p.vt6d, line 1: b: \"2\\05\" is not a number"},
+        {"1 \xEF\xBB\xBF" "2", "p.vt6d, line 1: b: \"\\xEF\\xBB\\xBF2\" is not a number"},
+        {"1 2\x01\x7F\\", "p.vt6d, line 1: b: \"2\\x01\\x7F\\\\\" is not a number"},
+        {"1 \xC2\xA0" "2", "p.vt6d, line 1: b: \"\\xC2\\xA02\" is not a number"},  // a no-break space
+    };
+    for (const auto& c : cases) {
+        ListReader in("p.vt6d", c.line + "\n");
+        in.beginRecord();
+        in.real("a");
+        try {
+            in.real("b");
+            ADD_FAILURE() << c.message;
+        } catch (const ItemError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(std::string(e.what()).size(), std::strlen(e.what()));  // no NUL inside
+            EXPECT_EQ(e.kind(), ItemError::Kind::kNotANumber);
+            EXPECT_EQ(e.line(), 1u);
+            EXPECT_EQ(e.position(), 2u);
+            EXPECT_EQ(e.token(), c.line.substr(2));
         }
     }
 }

@@ -69,8 +69,6 @@ TEST(ProjectReader, EndSectionOfLengthZeroIsTheWholePile) {
 TEST(ProjectReader, SoilPointDerivationsInEnglishUnits) {
     MinimalProject m;
     m.lines[MinimalProject::kTop2] = "0 2000 0.0 25 0.0 17 300 1250 45000 0.9 0.8 ";   // sand, blow count 25
-    m.lines[MinimalProject::kBottom1] = "40 2 0.0 50 0.0 0.0 ";
-    m.lines[MinimalProject::kBottom2] = "1500 0 1200 600 1.5 25 0 0 0 1 1 ";              // clay
     const ProjectInput p = read(m);
     const SoilPoint& sand = p.soil[0];
     EXPECT_EQ(sand.blowCountOrYsr, 25);
@@ -85,7 +83,11 @@ TEST(ProjectReader, SoilPointDerivationsInEnglishUnits) {
     EXPECT_EQ(sand.coneResistanceAsRead, 300);
     EXPECT_EQ(sand.userSide, 1250);         // kept as read
     EXPECT_EQ(sand.lrfdSide, 0.9);
-    const SoilPoint& clay = p.soil[1];
+    // A clay layer.
+    m.lines[MinimalProject::kTop1] = "0.0 2 0.0 50 0.0 0.0 ";
+    m.lines[MinimalProject::kBottom1] = "40 2 0.0 50 0.0 0.0 ";
+    m.lines[MinimalProject::kBottom2] = "1500 0 1200 600 1.5 25 0 0 0 1 1 ";
+    const SoilPoint clay = read(m).soil[1];
     EXPECT_EQ(clay.su, 1.2);
     EXPECT_EQ(clay.sr, 0.6);
     EXPECT_EQ(clay.blowCountOrYsr, 1.5);
@@ -133,6 +135,17 @@ TEST(ProjectReader, RefusesCountsBeyondCapacityAndBrokenItems) {
     const Case cases[] = {
         {MinimalProject::kUnits, "1 1 82", "p.vt6d, line 4: number of soil data points: 82 is outside the range 2 to 80"},
         {MinimalProject::kUnits, "1 1 1", "p.vt6d, line 4: number of soil data points: 1 is outside the range 2 to 80"},
+        {MinimalProject::kUnits, "1 1 3", "p.vt6d, line 4: number of soil data points: must be even"},
+        {MinimalProject::kUnits, "0 1 2", "p.vt6d, line 4: unit system: must be 1 (English) or 2 (S.I.)"},
+        {MinimalProject::kUnits, "2.5 1 2", "p.vt6d, line 4: unit system: \"2.5\" is not a whole number"},
+        {MinimalProject::kTop1, "0.0 3 1 60 30 20 ", "p.vt6d, line 10: soil point 1, soil type: must be 1 (sand) or 2 (clay)"},
+        {MinimalProject::kTop1, "0.0 3e9 1 60 30 20 ", "p.vt6d, line 10: soil point 1, soil type: \"3e9\" is out of range"},
+        {MinimalProject::kBottom1, "40 2 1 60 32 25 ",
+         "p.vt6d, line 12: soil point 2, soil type: must be that of the layer's top point (1)"},
+        {MinimalProject::kTop2, "0 0 0.0 12.5 0.0 0.0 0 0 0 1 1 ",
+         "p.vt6d, line 11: soil point 1, blow count: \"12.5\" is not a whole number"},
+        {MinimalProject::kPile, "0 0 12 11 1.79e3080 30 0",
+         "p.vt6d, line 5: modulus of elasticity: \"1.79e3080\" is beyond the range of double precision numbers"},
         {MinimalProject::kTz, "1\r\n101", "p.vt6d, line 15: number of verification t-z depths: 101 is outside"},
         {MinimalProject::kArea, "101 2", "p.vt6d, line 17: number of area-table rows: 101 is outside"},
         {MinimalProject::kPile, "0 0 12 11 2.9e+07x 30 0", "p.vt6d, line 5: modulus of elasticity: \"2.9e+07x\" is not a number"},
@@ -142,7 +155,11 @@ TEST(ProjectReader, RefusesCountsBeyondCapacityAndBrokenItems) {
         {MinimalProject::kOptions, "0 0 1 0 1 0 0", "p.vt6d, line 7: increment length: must be greater than 0"},
         {MinimalProject::kOptions, "0 1 8 0 1 0 0", "pile type: must be from 1 to 7"},
         {MinimalProject::kOptions, "0 1 1 0 10 0 0", "load-transfer method: must be from 1 to 9"},
-        {MinimalProject::kPile, "0 0 12 11 29000000 30 31", "stick-up length: must be from 0 to the total pile length"},
+        // the line of the stick-up, not of the record read last
+        {MinimalProject::kPile, "0 0 12 11 29000000 30 31",
+         "p.vt6d, line 5: stick-up length: must be from 0 to the total pile length"},
+        {MinimalProject::kPile, "0 0 12 11 29000000 30 -1",
+         "p.vt6d, line 5: stick-up length: must be from 0 to the total pile length"},
         {MinimalProject::kUnits, "1 0 2", "print interval: must be at least 1"},
         {MinimalProject::kPile, "0 0 0 0 29000000 30 0", "outside diameter: must be greater than 0"},
         {MinimalProject::kPile, "0 0 12 12 29000000 30 0", "inside diameter: must be from 0 to less than the outside"},

@@ -78,7 +78,8 @@ TEST(RobustInput, ReplacedBytesEndCleanly) {
 // and message that the reader's and driver's rules give:
 // - OD 1e300 in, TL 1e300 ft: the required depth TL + 2 OD / 12 lies beyond the 50 ft
 //   profile: stopped, with the required depth too wide for its F10.2 field;
-// - OD 12 in or 1e-300 in: the end section's ID 22 in is not below the OD (record 6);
+// - OD 12 in with a stick-up of -5 ft: refused at the stick-up (record 5);
+// - OD 1e-300 in: the end section's ID 22 in is not below the OD (record 6);
 // - an increment of -1: refused on record 7;
 // - a valid pile (OD 24, ID 22.5 in, 40 ft, 2 ft stick-up): an increment of 1e-300 ft
 //   gives more segments than 500 (stopped, the count too wide for I4), one of 1e300 ft
@@ -92,6 +93,7 @@ TEST(RobustInput, ExtremeValuesEndWithTheirStatusAndMessage) {
     };
     const char* const endSectionId =
         "p.vt6d, line 6: inside diameter of the enhanced end section: must be from 0 to less than the outside diameter";
+    const char* const stickup = "p.vt6d, line 5: stick-up length: must be from 0 to the total pile length";
     const char* const tooDeep =
         "          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   50.00 FT.\n"
         "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ********** FT.\n";
@@ -100,9 +102,9 @@ TEST(RobustInput, ExtremeValuesEndWithTheirStatusAndMessage) {
         {"0 0 1e300 0 29000000 1e300 0", "0 1e300 1 0 1 0 0", kStatusStopped, tooDeep},
         {"0 0 1e300 0 29000000 1e300 0", "0 -1 1 0 1 0 0", kStatusInputError,
          "p.vt6d, line 7: increment length: must be greater than 0"},
-        {"0 0 12 11 29000000 30 -5", "0 1e-300 1 0 1 0 0", kStatusInputError, endSectionId},
-        {"0 0 12 11 29000000 30 -5", "0 1e300 1 0 1 0 0", kStatusInputError, endSectionId},
-        {"0 0 12 11 29000000 30 -5", "0 -1 1 0 1 0 0", kStatusInputError, endSectionId},
+        {"0 0 12 11 29000000 30 -5", "0 1e-300 1 0 1 0 0", kStatusInputError, stickup},
+        {"0 0 12 11 29000000 30 -5", "0 1e300 1 0 1 0 0", kStatusInputError, stickup},
+        {"0 0 12 11 29000000 30 -5", "0 -1 1 0 1 0 0", kStatusInputError, stickup},
         {"0 0 1e-300 0 1e300 1e-300 0", "0 1e-300 1 0 1 0 0", kStatusInputError, endSectionId},
         {"0 0 1e-300 0 1e300 1e-300 0", "0 1e300 1 0 1 0 0", kStatusInputError, endSectionId},
         {"0 0 1e-300 0 1e300 1e-300 0", "0 -1 1 0 1 0 0", kStatusInputError, endSectionId},
@@ -110,8 +112,7 @@ TEST(RobustInput, ExtremeValuesEndWithTheirStatusAndMessage) {
          "\n\n YOUR NUMBERS OF SEGMENT **** IS LARGER THAN\n"},
         {"0 0 24 22.5 29000000 40 2", "0 1e300 1 0 1 0 0", kStatusInputError,
          "p.vt6d: the soil profile is shorter than one increment"},
-        {"0 0 24 22.5 29000000 40 -5", "3 1 1 0 2 0 1", kStatusInputError,
-         "p.vt6d, line 7: stick-up length: must be from 0 to the total pile length"},
+        {"0 0 24 22.5 29000000 40 -5", "3 1 1 0 2 0 1", kStatusInputError, stickup},
         {"0 0 24 22.5 1e300 40 2", "3 1 1 0 2 0 1", kStatusRan, "* COMPUTATION RESULT *\n"},
     };
     TempDir dir;
@@ -136,16 +137,15 @@ TEST(RobustInput, ExtremeValuesEndWithTheirStatusAndMessage) {
     }
 }
 
-// Values that no integer can hold where the engine decides by number: a soil type of
-// 3e9 at the tip of an Army Corps load transfer (clay by the sand rule) and the largest
-// print interval (the first and the last step are printed).
-TEST(RobustInput, ValuesBeyondAnIntRunCleanly) {
+// The largest print interval (the first and the last step are printed), with clay at
+// the tip of an Army Corps load transfer.
+TEST(RobustInput, LargestPrintIntervalRunsCleanly) {
     MinimalProject m;
     m.lines[MinimalProject::kUnits] = "1 2147483647 2";
     m.lines[MinimalProject::kOptions] = "0 1 1 0 2 0 0";  // USACE for load transfer
-    m.lines[MinimalProject::kTop1] = "0.0 3e9 1 60 30 20 ";
+    m.lines[MinimalProject::kTop1] = "0.0 2 1 60 30 20 ";
     m.lines[MinimalProject::kTop2] = "0 0 1000 500 0.0 0.0 0 0 0 1 1 ";  // Su 1000 psf
-    m.lines[MinimalProject::kBottom1] = "40 3e9 1 60 32 25 ";
+    m.lines[MinimalProject::kBottom1] = "40 2 1 60 32 25 ";
     m.lines[MinimalProject::kBottom2] = "0 0 1000 500 0.0 0.0 0 0 0 1 1 ";
     TempDir dir;
     writeProject(dir, "p", m.text());

@@ -104,25 +104,33 @@ TEST_F(ProjectReadTest, OlderFileSavedInTheCurrentFormat) {
                     "60 0.5", "0 0"}));
 }
 
-// Read as current, line 5 lacks the stick-up length and everything shifts: the third
-// capacity flag is read from "0.8" on line 9.
+// Read as current, line 5 lacks the stick-up length, which is taken from line 6, and
+// every record after it starts a line late: the options record (line 8, "50 0") runs on
+// into line 9 and takes its pile type from "0.0", the soil point's depth.
 TEST_F(ProjectReadTest, OlderFileReadAsCurrentIsRefused) {
     EXPECT_EQ(open(olderFile(4), true), nullptr);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], inputError("Error on Line 9 Item 3\rAn integer was expected but not found.", 9));
+    EXPECT_EQ(messages.shown[0], inputError("Error on Line 9 Item 1\rPile type: must be from 1 to 7.", 9));
 }
 
 // ---- reading rules ----
 
-TEST_F(ProjectReadTest, OddRowCountGivesHalfRoundedToEven) {
-    const struct {
-        int rows, layers;
-    } cases[] = {{2, 1}, {1, 0}, {3, 2}, {5, 2}, {7, 4}, {9, 4}, {8, 4}};
-    for (const auto& c : cases) {
-        auto p = open(withLayers(c.rows, c.layers));
-        ASSERT_NE(p, nullptr) << c.rows << ": " << messages.shown.front();
-        EXPECT_EQ(p->D.rowCount(), std::max(c.layers, 1)) << c.rows;
-        EXPECT_EQ(p->D.cell(layer::kBottomDepth, p->D.rowCount() - 1).asReal(), 10 * c.layers) << c.rows;
+// Two layer rows (soil points) per layer: an odd count cannot be read as layers, and the
+// engine refuses it as well.
+TEST_F(ProjectReadTest, OddRowCountIsRefused) {
+    for (const auto& [rows, layers] : {std::pair{2, 1}, std::pair{8, 4}}) {
+        auto p = open(withLayers(rows, layers));
+        ASSERT_NE(p, nullptr) << rows << ": " << messages.shown.front();
+        EXPECT_EQ(p->D.rowCount(), layers);
+        EXPECT_EQ(p->D.cell(layer::kBottomDepth, layers - 1).asReal(), 10 * layers);
+    }
+    for (const auto& [rows, layers] : {std::pair{3, 2}, std::pair{7, 4}, std::pair{9, 4}}) {
+        messages.shown.clear();
+        EXPECT_EQ(open(withLayers(rows, layers)), nullptr) << rows;
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], inputError("Error on Line 4 Item 3\rNumber of soil data points: must be even: each "
+                                                "soil layer has two points, top and bottom.",
+                                                4));
     }
 }
 
@@ -298,20 +306,37 @@ TEST_F(ProjectReadTest, ReplacedBytesAreRefused) {
     } cases[] = {
         {"1 5 8", "1 5 x", "Error on Line 4 Item 3\rAn integer was expected but not found.", 4},
         {"1 5 8", "1 5 8.5", "Error on Line 4 Item 3\rAn integer was expected but not found.", 4},
-        {"1 5 8", "1 5 -8", "Error on Line 4 Item 3\rThe number of layer rows (-8) is outside 0 to 80.", 4},
-        {"1 5 8", "1 5 99999998", "Error on Line 4 Item 3\rThe number of layer rows (99999998) is outside 0 to 80.", 4},
+        {"1 5 8", "1 5 -8", "Error on Line 4 Item 3\rNumber of soil data points: -8 is outside the range 2 to 80 that the program accepts.", 4},
+        {"1 5 8", "1 5 99999998", "Error on Line 4 Item 3\rNumber of soil data points: 99999998 is outside the range 2 to 80 that the "
+         "program accepts.", 4},
         {"0 1 1 0 4 0 0", "0 1 1.5 0 4 0 0", "Error on Line 7 Item 3\rAn integer was expected but not found.", 7},
         {"29000000", "29O00000", "Error on Line 5 Item 5\rA floating point number was expected but not found.", 5},
         {"29000000 82 2", std::string("29000000 8\0 2", 13),
-         "Error on Line 5 Item 6\rA floating point number was expected but not found.", 5},
+         "Error on Line 5 Item 6\rA floating point number was expected but not found.\rThe item as written: \"8\\0\"", 5},
         {"1 1 1 1 0 0", "1 1 1 1 0 3000000000", "Error on Line 8 Item 6\rAn integer was expected but not found.", 8},
+        // a byte-order mark that an editor put before the unit system
+        {"1 5 8", "\xEF\xBB\xBF" "1 5 8",
+         "Error on Line 4 Item 1\rAn integer was expected but not found.\rThe item as written: \"\\xEF\\xBB\\xBF1\"", 4},
+        {"1 5 8", "0 5 8", "Error on Line 4 Item 1\rUnit system: must be 1 (English) or 2 (S.I.).", 4},
+        {"29000000", "1.79e3080",
+         "Error on Line 5 Item 5\rA floating point number within the range of double precision (about 1.8E+308) was "
+         "expected but not found.",
+         5},
+        {"0 1 1 0 4 0 0", "0 1 9 0 4 0 0", "Error on Line 7 Item 3\rPile type: must be from 1 to 7.", 7},
+        // a sand layer's blow count is a whole number
+        {"1400 60000 0.0 8 0.0", "1400 60000 0.0 8.5 0.0",
+         "Error on Line 11 Item 4\rAn integer was expected but not found.", 11},
         // a layer that changes its soil between top and bottom
-        {"15 1 0.8 57.6 31 15", "15 2 0.8 57.6 31 15", "This file either invalid or incomplete.", 12},
+        {"15 1 0.8 57.6 31 15", "15 2 0.8 57.6 31 15",
+         "Error on Line 12 Item 2\rSoil point 2, soil type: must be that of the layer's top point (1): a layer holds "
+         "one soil.",
+         12},
         // a third soil type
-        {"15 2 0.0 52.6", "15 3 0.0 52.6", "This file either invalid or incomplete.", 14},
+        {"15 2 0.0 52.6", "15 3 0.0 52.6", "Error on Line 14 Item 2\rSoil point 3, soil type: must be 1 (sand) or 2 (clay).",
+         14},
         // more layers than the file holds: the fifth layer's soil type is read from line
         // 27 ("0 1") and is no soil type
-        {"1 5 8", "1 5 80", "This file either invalid or incomplete.", 27},
+        {"1 5 8", "1 5 80", "Error on Line 27 Item 1\rSoil point 9, soil type: must be 1 (sand) or 2 (clay).", 27},
     };
     for (const auto& c : cases) {
         messages.shown.clear();
@@ -361,18 +386,24 @@ TEST_F(ProjectReadTest, TablesAtTheirLimitOpenAndOneRowBeyondIsRefused) {
     } cases[] = {
         {"layers", withLayers(80, 40), "", 40, "", path, 0},
         {"layers", withLayers(82, 41), "", 0,
-         "Error on Line 4 Item 3\rThe number of layer rows (82) is outside 0 to 80.", path, 4},
+         "Error on Line 4 Item 3\rNumber of soil data points: 82 is outside the range 2 to 80 that the program accepts.",
+         path, 4},
         {"layers", withLayers(81, 40), "", 0,
-         "Error on Line 4 Item 3\rThe number of layer rows (81) is outside 0 to 80.", path, 4},
+         "Error on Line 4 Item 3\rNumber of soil data points: 81 is outside the range 2 to 80 that the program accepts.",
+         path, 4},
         {"t-z depths", tzDepths(100), "", 100, "", path, 0},
         {"t-z depths", tzDepths(101), "", 0,
-         "Error on Line 15 Item 1\rThe number of t-z depths (101) is outside 0 to 100.", path, 15},
+         "Error on Line 15 Item 1\rNumber of verification t-z depths: 101 is outside the range 0 to 100 that the program "
+         "accepts.",
+         path, 15},
         {"area rows", areaRows(100), "", 100, "", path, 0},
         {"area rows", areaRows(101), "", 0,
-         "Error on Line 17 Item 1\rThe number of cross-section rows (101) is outside 0 to 100.", path, 17},
+         "Error on Line 17 Item 1\rNumber of area-table rows: 101 is outside the range 0 to 100 that the program accepts.",
+         path, 17},
         {"CPT points", MinimalProject().text(), cptPoints(1000), 1000, "", path, 0},
         {"CPT points", MinimalProject().text(), cptPoints(1001), 0,
-         "Error on Line 1 Item 2\rThe number of CPT points (1001) is outside 0 to 1000.", cptPath, 1},
+         "Error on Line 1 Item 2\rNumber of CPT points: 1001 is outside the range 0 to 1000 that the program accepts.",
+         cptPath, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ", " + std::to_string(c.rows) + " rows, " + c.error);

@@ -122,6 +122,10 @@ TEST_F(ProjectFileTest, NumberForms) {
         {1e-7L, "1E-7", "1E-7"},
         {12345678901.0L, "1.23456789E10", "1.2345679E10"},
         {123456789, "123456789", "1.2345679E8"},
+        // kept within the range of double precision that the readers keep to
+        {1.7976931348623157e308L, "1.797693134E308", "1.7976931E308"},
+        {-1.7976931348623157e308L, "-1.797693134E308", "-1.7976931E308"},
+        {1e-400L, "0", "0"},
     };
     for (const auto& c : cases) {
         project.ElasticModulus = c.value;
@@ -175,10 +179,11 @@ TEST_F(ProjectFileTest, LineBreaksInATitleBecomeBlanks) {
 
 TEST_F(ProjectFileTest, CptPointsInExponentForm) {
     project.SetUnitSystem(2);
-    project.cpt = {{12.5, 2000}, {0.000123, -45678}, {1e100L, 0}, {0.999, 9.996}};
+    project.cpt = {{12.5, 2000}, {0.000123, -45678}, {1e100L, 0}, {0.999, 9.996}, {1.7976931348623157e308L, 1e-400L}};
     saved();
-    EXPECT_EQ(readFile(dir.file("pile.cpt")), crlf({" 2 4", "  1.25E+01  2.00E+03", "  1.23E-04  -4.57E+04",
-                                                    "  1.00E+100  0.00E+00", "  9.99E-01  1.00E+01"}));
+    EXPECT_EQ(readFile(dir.file("pile.cpt")),
+              crlf({" 2 5", "  1.25E+01  2.00E+03", "  1.23E-04  -4.57E+04", "  1.00E+100  0.00E+00",
+                    "  9.99E-01  1.00E+01", "  1.79E+308  0.00E+00"}));  // kept within double precision
 }
 
 // The CPT curve holds Qc as the CPT dialog shows it (ksf or kPa); the file holds the
@@ -240,6 +245,13 @@ TEST_F(ProjectFileTest, ValuesThatAreNotNumbersAreNotSaved) {
     EXPECT_THROW(SaveToFile(project), ESaveError);
     project.layerData(0)->cell(sand::kKo, 1).setReal(1);
     project.cpt = {{1, std::numeric_limits<long double>::infinity()}};
+    EXPECT_THROW(SaveToFile(project), ESaveError);
+    // beyond the range of double precision, which no reader of the files takes
+    project.cpt = {};
+    project.TotalLength = 1e400L;
+    EXPECT_THROW(SaveToFile(project), ESaveError);
+    project.TotalLength = 10;
+    project.cpt = {{1, 1e400L}};
     EXPECT_THROW(SaveToFile(project), ESaveError);
     EXPECT_EQ(readFile(project.FileName), before);
     EXPECT_TRUE(project.modified());

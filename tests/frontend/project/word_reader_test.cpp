@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/temp_dir.h"
 
 namespace vantu {
@@ -35,6 +37,18 @@ TEST(WordReader, LinesAreReturnedUntrimmedWithEitherLineEnd) {
     }
 }
 
+// A lone CR ends a line as LF and CR LF do.
+TEST(WordReader, LoneCarriageReturnEndsALine) {
+    TWordReader in("f", "Title\r1 2\r\n3\n\r4");
+    EXPECT_EQ(in.ReadLine(), "Title");
+    EXPECT_EQ(in.WordsInLine(), 2);
+    EXPECT_EQ(in.ReadInteger() + in.ReadInteger(), 3);
+    EXPECT_EQ(in.ReadInteger(), 3);
+    EXPECT_EQ(in.ReadInteger(), 4);
+    EXPECT_EQ(in.lineNumber(), 5);
+    EXPECT_TRUE(in.AtEnd());
+}
+
 TEST(WordReader, WordsAreSeparatedByRunsOfBlanksAndTabs) {
     TWordReader in("f", " 1.5 \t\t-2   3e2\t\r\n4\r\n");
     EXPECT_EQ(in.WordsInLine(), 3);
@@ -62,7 +76,11 @@ TEST(WordReader, NumbersItAccepts) {
         long double value;
     } cases[] = {
         {"0", 0}, {"0.0", 0}, {"-0.5", -0.5L}, {"+4", 4}, {".25", 0.25L}, {"1E-7", 1e-7L}, {"1.25E+01", 12.5L},
-        {"36.913717", 36.913717L}, {"1e3", 1000},
+        {"36.913717", 36.913717L}, {"1e3", 1000}, {"4D0", 4}, {"-2.5d-1", -0.25L},
+        // the largest double for a decimal that rounds to it, though extended precision
+        // would hold a larger value
+        {"1.7976931348623158e308", std::numeric_limits<double>::max()},
+        {"-1.7976931348623158e308", -std::numeric_limits<double>::max()},
     };
     for (const auto& c : cases) {
         TWordReader in("f", c.word);
@@ -77,6 +95,7 @@ TEST(WordReader, FloatErrorNamesLineAndItem) {
     } cases[] = {
         {"1 2 x", 1, 3}, {"1,5", 1, 1}, {"1 2\r\n3 4 5 1.2.3", 2, 4}, {"1\r\n\r\n--1", 3, 1},
         {"1e", 1, 1},    {"nan", 1, 1}, {"inf", 1, 1},                {"0x10", 1, 1}, {"1e99999", 1, 1},
+        {"1.79e3080", 1, 1},  // beyond double precision, which the engine reads
     };
     for (const auto& c : cases) {
         TWordReader in("project.vt6d", c.content);
@@ -87,6 +106,27 @@ TEST(WordReader, FloatErrorNamesLineAndItem) {
             EXPECT_EQ(std::string(e.what()), floatError(c.line, c.item)) << c.content;
             EXPECT_EQ(e.line(), c.line);
             EXPECT_EQ(e.fullMessage(), floatError(c.line, c.item) + "\r(project.vt6d, line " + std::to_string(c.line) + ")");
+        }
+    }
+}
+
+// A word holding bytes that do not show is shown once more, escaped, after the reason.
+TEST(WordReader, InvisibleBytesOfAWordAreShownEscaped) {
+    const struct {
+        std::string content, shown;
+    } cases[] = {
+        {"1 \xEF\xBB\xBF" "2", "\\xEF\\xBB\\xBF2"},
+        {std::string("1 2\0" "5", 5), "2\\05"},
+        {"1 2\x01", "2\\x01"},
+    };
+    for (const auto& c : cases) {
+        TWordReader in("f", c.content);
+        in.ReadFloat();
+        try {
+            in.ReadFloat();
+            FAIL() << c.shown;
+        } catch (const EInputError& e) {
+            EXPECT_EQ(std::string(e.what()), floatError(1, 2) + "\rThe item as written: \"" + c.shown + "\"");
         }
     }
 }
