@@ -7,6 +7,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "run/run_driver.h"
 #include "support/temp_dir.h"
@@ -59,6 +63,22 @@ inline void writeProject(const TempDir& dir, const std::string& name, const std:
                          const std::string& cpt = " 1 0\r\n") {
     writeFile(dir.file(name + ".vt6d"), project);
     writeFile(dir.file(name + ".cpt"), cpt);
+}
+
+// Copies the project `name` (with its CPT file) from the folder `from` into `dir`, each
+// replacement of `edits` made once in the project file; fails the test when a text to
+// replace is not there.
+inline void writeEditedProject(const TempDir& dir, const std::string& from, const std::string& name,
+                               const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string project = readFile(from + "/" + name + ".vt6d");
+    for (const auto& [text, replacement] : edits) {
+        const size_t at = project.find(text);
+        if (at == std::string::npos)
+            ADD_FAILURE() << "no \"" << text << "\" in " << name;
+        else
+            project.replace(at, text.size(), replacement);
+    }
+    writeProject(dir, name, project, readFile(from + "/" + name + ".cpt"));
 }
 
 }  // namespace vantu::test

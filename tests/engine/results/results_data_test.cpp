@@ -105,13 +105,7 @@ class ResultsData : public ::testing::TestWithParam<Case> {};
 TEST_P(ResultsData, AgreesWithTheReportAndThePlotFile) {
     const Case& c = GetParam();
     TempDir dir;
-    std::string project = readFile(c.from + "/" + c.name + ".vt6d");
-    for (const auto& [from, to] : c.edits) {
-        const size_t at = project.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        project.replace(at, from.size(), to);
-    }
-    writeProject(dir, c.name, project, readFile(c.from + "/" + c.name + ".cpt"));
+    writeEditedProject(dir, c.from, c.name, c.edits);
     const Written w = runAndWrite(dir, c.name);
     ASSERT_EQ(w.status, kStatusRan);
     const Json& j = w.json;

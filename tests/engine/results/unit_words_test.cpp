@@ -139,13 +139,7 @@ TEST_P(UnitWords, OfTheUnitsTableAndEveryName) {
     const Case& c = GetParam();
     const Units& units = c.english ? kEnglish : kSI;
     TempDir dir;
-    std::string project = readFile(c.from + "/" + c.name + ".vt6d");
-    for (const auto& [from, to] : c.edits) {
-        const size_t at = project.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        project.replace(at, from.size(), to);
-    }
-    writeProject(dir, c.name, project, readFile(c.from + "/" + c.name + ".cpt"));
+    writeEditedProject(dir, c.from, c.name, c.edits);
     RunResults results;
     {
         const RunFiles files{dir.file(c.name + ".vt6d"), dir.file(c.name + ".vt6o"), dir.file(c.name + ".vt6p"),
