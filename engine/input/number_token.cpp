@@ -2,59 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
 
 namespace vantu {
 namespace {
-
-// The common numbers of the files, such as "-12.375" or "1.25E+01", read at once: the
-// digits as an integer of at most 19 digits and a power of ten of at most 22, both exact
-// in double precision, so that one multiplication or division rounds correctly. False
-// for anything else, which from_chars then reads.
-bool parseSimpleNumber(std::string_view token, double& value) {
-    const char* p = token.data();
-    const char* const end = p + token.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    std::uint64_t digits = 0;
-    int count = 0, scale = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            if (++count > 19) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            if (point) --scale;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (count == 0) return false;
-    if (p != end) {
-        if (*p != 'e' && *p != 'E' && *p != 'd' && *p != 'D') return false;
-        ++p;
-        const bool negativeExponent = p != end && *p == '-';
-        if (p != end && (*p == '-' || *p == '+')) ++p;
-        int exponent = 0, exponentDigits = 0;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-            if (++exponentDigits > 3) return false;
-            exponent = exponent * 10 + (*p - '0');
-        }
-        if (exponentDigits == 0 || p != end) return false;
-        scale += negativeExponent ? -exponent : exponent;
-    }
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (digits > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
-    const double d = static_cast<double>(digits);
-    value = scale < 0 ? d / kPowers[-scale] : d * kPowers[scale];
-    if (negative) value = -value;
-    return true;
-}
 
 // from_chars also takes "inf", "nan" and hexadecimal digits: only plain decimal text is
 // a number here. True when the token holds only the characters of one, and notes a D.
@@ -95,7 +48,6 @@ std::string_view withoutPlus(std::string_view token) {
 
 NumberToken readNumberToken(std::string_view token, double& value) {
     token = withoutPlus(token);
-    if (parseSimpleNumber(token, value)) return NumberToken::kNumber;
     bool fortranExponent = false;
     if (!plainDecimalCharacters(token, fortranExponent)) return NumberToken::kNotANumber;
     std::string buffer;
