@@ -25,4 +25,12 @@ private:
     std::streambuf& out_;
 };
 
+// A stream buffer that takes every character and keeps none: the lines of an output
+// that a run does not make.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
 }  // namespace vantu

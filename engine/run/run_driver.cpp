@@ -33,36 +33,54 @@ constexpr int kIndexOfCode[10] = {0, kIndexFhwa, kIndexUsace, kIndexLambda, kInd
 
 }  // namespace
 
-RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock) : files_(files), console_(console), clock_(clock) {}
+RunDriver::RunDriver(const RunFiles& files, Console console, std::tm clock)
+    : files_(files), console_(console), clock_(clock) {}
+
+RunDriver::RunDriver(ProjectInput project, RunOutputs outputs, const RunFiles& files, std::ostream& console,
+                     std::tm clock)
+    : files_(files), fromFiles_(false), outputs_(outputs), console_{noAnswers_, console}, clock_(clock),
+      project_(std::move(project)) {}
 
 int RunDriver::execute() {
-    OutputFile report;
-    const bool reportOpen = report.open(files_.report);
-    Lines lines(report.stream());
     int status = kStatusInputError;
     std::string error;
     try {
-        if (!reportOpen) throw InputError("cannot write the report file \"" + files_.report + "\"");
-        writeHeader(lines, files_, clock_);
-        try {
-            status = analyse(lines);
-        } catch (const InputError& e) {
-            writeInputError(lines, e.what());
-            throw;
-        }
+        status = runFromFiles();
     } catch (const InputError& e) {
         error = e.what();
     } catch (const std::bad_alloc&) {
         error = "not enough memory for the run";
     }
     // The run closes what it opened before it returns.
-    report.close();
-    plot_.close();
+    report_.reset();
+    plot_.reset();
+    reportFile_.close();
+    plotFile_.close();
     if (!error.empty()) {
         Lines console(console_.out);
         writeInputError(console, error);
     }
     return status;
+}
+
+int RunDriver::runFromFiles() {
+    if (fromFiles_) {
+        if (!reportFile_.open(files_.report))
+            throw InputError("cannot write the report file \"" + files_.report + "\"");
+        outputs_.report = &reportFile_.stream();
+    }
+    if (outputs_.report) {
+        report_.emplace(*outputs_.report);
+        writeHeader(*report_, files_, clock_);
+    }
+    try {
+        if (fromFiles_) readInput();
+        if (outputs_.plot) plot_.emplace(*outputs_.plot);
+        return analyse();
+    } catch (const InputError& e) {
+        if (report_) writeInputError(*report_, e.what());
+        throw;
+    }
 }
 
 int RunDriver::execute(RunResults& results) {
@@ -95,20 +113,20 @@ int RunDriver::execute(RunResults& results) {
     return status;
 }
 
-int RunDriver::analyse(Lines& report) {
+// The project input, the plot file and the CPT file, opened in this order; the input
+// files are closed once read.
+void RunDriver::readInput() {
+    ListReader input = ListReader::fromFile(files_.input, "project input file");
+    if (!plotFile_.open(files_.plot)) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
+    outputs_.plot = &plotFile_.stream();
+    ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
+    project_ = readProjectInput(input);
+    readCptFile(cpt, project_);
+}
+
+int RunDriver::analyse() {
     Lines console(console_.out);
-
-    {
-        // The project input, the plot file and the CPT file, opened in this order; the
-        // input files are closed once read.
-        ListReader input = ListReader::fromFile(files_.input, "project input file");
-        if (!plot_.open(files_.plot)) throw InputError("cannot write the plot data file \"" + files_.plot + "\"");
-        ListReader cpt = ListReader::fromFile(files_.cpt, "CPT file");
-
-        project_ = readProjectInput(input);
-        labels_ = unitLabelsFor(project_.unitSystem);
-        readCptFile(cpt, project_);
-    }
+    labels_ = unitLabelsFor(project_.unitSystem);
 
     // The soil must reach two diameters below the pile tip.
     const PileData& pile = project_.pile;
@@ -116,19 +134,21 @@ int RunDriver::analyse(Lines& report) {
     const double requiredDepth = pile.totalLength + 2 * pile.outsideDiameter / perLength;
     if (project_.soil.back().depth < requiredDepth) writeNoSoilWarning(console, requiredDepth, labels_);
     if (project_.profileBottom < requiredDepth) {
-        writeShallowProfileStop(report, project_.profileBottom, requiredDepth, labels_);
+        if (report_) writeShallowProfileStop(*report_, project_.profileBottom, requiredDepth, labels_);
         return kStatusStopped;
     }
 
     writeProceeding(console);
-    writeInputEcho(report, project_, labels_);
-    writeResultsBanner(report);
+    if (report_) {
+        writeInputEcho(*report_, project_, labels_);
+        writeResultsBanner(*report_);
+    }
 
     segmentCount_ = vantu::segmentCount(project_.profileBottom, pile.increment);
     tidyDepths(project_.soil, pile.increment);
     if (segmentCount_ > kMaxSegments) {
         writeSegmentLimitStop(console, segmentCount_);
-        writeSegmentLimitStop(report, segmentCount_);
+        if (report_) writeSegmentLimitStop(*report_, segmentCount_);
         return kStatusStopped;
     }
     if (segmentCount_ < 1) throw InputError(files_.input + ": the soil profile is shorter than one increment");
@@ -136,12 +156,12 @@ int RunDriver::analyse(Lines& report) {
     if (steps - 1 > segmentCount_)
         throw InputError(files_.input + ": the pile reaches below the bottom of the soil profile");
 
-    for (int pass = 1; pass <= 2; ++pass) runPass(pass, report, static_cast<int>(steps));
+    for (int pass = 1; pass <= 2; ++pass) runPass(pass, static_cast<int>(steps));
 
     return kStatusRan;
 }
 
-void RunDriver::runPass(int pass, Lines& report, int steps) {
+void RunDriver::runPass(int pass, int steps) {
     handOverPass();
     lastPass_ = pass == 2;
     const PileData& pile = project_.pile;
@@ -159,11 +179,11 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     for (int index : {kIndexFhwa, kIndexUsace, kIndexLambda}) chain(index);
 
     if (pass == 1) {
-        Lines plot(plot_.stream());
-        writePlotHeader(plot, static_cast<int>(plotMethodOrder(project_).size()),
-                        static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
-                        project_.loadTransferMethod);
-        runGeneralMethod(ctx, report);
+        if (plot_)
+            writePlotHeader(*plot_, static_cast<int>(plotMethodOrder(project_).size()),
+                            static_cast<int>(penetrations_.printedSteps.size()), project_.unitSystem,
+                            project_.loadTransferMethod);
+        runGeneralMethod(ctx);
 
         fhwa::sideFriction(ctx, methods_[kIndexFhwa], states_.adhesionCase);
         chain(kIndexFhwa);
@@ -176,7 +196,7 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
         lambda::sideFriction(ctx, methods_[kIndexLambda]);
         chain(kIndexLambda);
         results_[kLambda] = collect(kLambda, methods_[kIndexLambda]);
-        for (int code : {kFhwa, kUsace, kLambda}) writeMethod(report, code);
+        for (int code : {kFhwa, kUsace, kLambda}) writeMethod(code);
         return;
     }
 
@@ -184,30 +204,33 @@ void RunDriver::runPass(int pass, Lines& report, int steps) {
     api::applyFrictionLimitTable(ctx, profile_.segments);
     chain(kIndexApi);
     results_[kApi] = collect(kApi, methods_[kIndexApi]);
-    writeMethod(report, kApi);
+    writeMethod(kApi);
 
     if (project_.offshore == 1) {
         const std::pair<int, int> offshoreMethods[] = {
             {kNgi, kIndexNgi}, {kIcp, kIndexIcp}, {kFugro, kIndexFugro}, {kUwa, kIndexUwa}};
         for (const auto& [code, index] : offshoreMethods) {
             const int missingPlasticity = offshore::sideFriction(index, ctx, methods_[index]);
-            for (int i = 0; i < missingPlasticity; ++i) report.line("ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
+            if (report_)
+                for (int i = 0; i < missingPlasticity; ++i) report_->line("ERROR - NO DATA FOUND FOR PLASTIC INDEX.");
             chain(index);
             results_[code] = collect(code, methods_[index]);
-            writeMethod(report, code);
+            writeMethod(code);
         }
     }
 
-    runLoadTransfer(report);
+    runLoadTransfer();
 }
 
-void RunDriver::runLoadTransfer(Lines& report) {
+void RunDriver::runLoadTransfer() {
     const int code = project_.loadTransferMethod;
     if (!results_[code]) {
         // An offshore method chosen for load transfer while the offshore methods are off.
-        report.blank(2);
-        report.line("          NO LOAD-SETTLEMENT ANALYSIS: THE METHOD CHOSEN FOR LOAD TRANSFER DID NOT RUN");
-        report.line("          (THE OFFSHORE METHODS ARE SWITCHED OFF).");
+        if (report_) {
+            report_->blank(2);
+            report_->line("          NO LOAD-SETTLEMENT ANALYSIS: THE METHOD CHOSEN FOR LOAD TRANSFER DID NOT RUN");
+            report_->line("          (THE OFFSHORE METHODS ARE SWITCHED OFF).");
+        }
         return;
     }
     // The method's total skin friction and its tip before the LRFD bearing factor.
@@ -221,28 +244,34 @@ void RunDriver::runLoadTransfer(Lines& report) {
 
     const bool english = project_.english();
     const LoadTransferCurves curves(project_, lt.input);
-    Lines plot(plot_.stream());
+    // The load-transfer sections go to the report and the plot data together; where only
+    // one of them is wanted, the other's lines go nowhere.
+    const bool writing = report_ || plot_;
+    DiscardBuffer discard;
+    std::ostream nowhere(&discard);
+    Lines unwritten(nowhere);
+    Lines& report = report_ ? *report_ : unwritten;
+    Lines& plot = plot_ ? *plot_ : unwritten;
     lt.nodes = curves.buildNodes();
-    writeLoadTransferBanners(report);
-    writeTzCurves(report, plot, lt.nodes, english, labels_);
+    if (report_) writeLoadTransferBanners(report);
+    if (writing) writeTzCurves(report, plot, lt.nodes, english, labels_);
     lt.qw = curves.qwCurve(lt.nodes.empty() ? 0 : lt.nodes.back().frictionAngle);
-    writeQwCurve(report, lt.qw, english, labels_);
+    if (report_) writeQwCurve(report, lt.qw, english, labels_);
     lt.settlement = computeLoadSettlement(project_, curves, lt.nodes, lt.qw,
                                           static_cast<int>(penetrations_.printedSteps.size()));
-    writeLoadSettlement(report, plot, lt.settlement, english, labels_);
+    if (writing) writeLoadSettlement(report, plot, lt.settlement, english, labels_);
     if (lt.settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
     if (!project_.verificationDepths.empty()) {
         lt.verification = verificationCurves(project_, curves);
-        writeVerificationCurves(report, plot, lt.verification, english, labels_);
+        if (writing) writeVerificationCurves(report, plot, lt.verification, english, labels_);
     }
 }
 
-void RunDriver::writeMethod(Lines& report, int code) {
+void RunDriver::writeMethod(int code) {
     if (kept_ && results_[code]) keepMethod(code);
     if (!project_.selected(code) || !results_[code]) return;
-    writeCapacityTable(report, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
-    Lines plot(plot_.stream());
-    writePlotBlock(plot, *results_[code], penetrations_.printedSteps);
+    if (report_) writeCapacityTable(*report_, *results_[code], penetrations_.printedSteps, project_.isTension(), labels_);
+    if (plot_) writePlotBlock(*plot_, *results_[code], penetrations_.printedSteps);
 }
 
 // A method is kept as it stands when its table is written: its segment profile and
@@ -272,7 +301,7 @@ void RunDriver::handOverPass() {
 
 // The general method runs once, when some segment carries a user value; its table is
 // written whenever it is selected, with zero capacities when it did not run.
-void RunDriver::runGeneralMethod(const CapacityContext& ctx, Lines& report) {
+void RunDriver::runGeneralMethod(const CapacityContext& ctx) {
     CapacityResult r;
     r.methodCode = kUserSpecified;
     r.penetration = penetrations_.depth;
@@ -291,7 +320,7 @@ void RunDriver::runGeneralMethod(const CapacityContext& ctx, Lines& report) {
         for (size_t i = 0; i < points; ++i) r.ultimate[i] = r.skin[i] + r.endBearing[i];
     }
     results_[kUserSpecified] = r;
-    writeMethod(report, kUserSpecified);
+    writeMethod(kUserSpecified);
 }
 
 CapacityResult RunDriver::collect(int methodCode, const MethodData& method) const {

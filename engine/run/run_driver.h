@@ -5,6 +5,7 @@
 #include <ctime>
 #include <iosfwd>
 #include <optional>
+#include <sstream>
 
 #include "report/capacity_result.h"
 #include "input/input_model.h"
@@ -27,9 +28,22 @@ struct Console {
     std::ostream& out;
 };
 
+// What a run writes besides its results: the report and the plot data, each when it is
+// wanted (a null stream: not made at all, none of its lines formatted).
+struct RunOutputs {
+    std::ostream* report = nullptr;
+    std::ostream* plot = nullptr;
+};
+
 class RunDriver {
 public:
+    // A run from files: the project and CPT files read, the report and the plot file
+    // written, as the entry point does it.
     RunDriver(const RunFiles& files, Console console, std::tm clock);
+    // A run of a project already read (its CPT data included): nothing is read, and
+    // only the outputs asked for are written. `files` name the project in messages and
+    // in the report's header.
+    RunDriver(ProjectInput project, RunOutputs outputs, const RunFiles& files, std::ostream& console, std::tm clock);
     int execute();
     // Runs as execute() does and fills `results` with what the run kept for its results
     // data: the methods' per-segment values are recorded while they are computed, and
@@ -49,18 +63,26 @@ public:
     const LoadTransferResults& loadTransfer() const { return loadTransfer_; }
 
 private:
-    int analyse(Lines& report);
-    void runPass(int pass, Lines& report, int steps);
+    int runFromFiles();
+    void readInput();
+    int analyse();
+    void runPass(int pass, int steps);
     // The capacities of a method whose tip takes the LRFD bearing factor.
     CapacityResult collect(int methodCode, const MethodData& method) const;
-    void runGeneralMethod(const CapacityContext& ctx, Lines& report);
-    void writeMethod(Lines& report, int methodCode);
-    void runLoadTransfer(Lines& report);
+    void runGeneralMethod(const CapacityContext& ctx);
+    void writeMethod(int methodCode);
+    void runLoadTransfer();
     void keepMethod(int methodCode);
     void handOverPass();
 
     RunFiles files_;
-    OutputFile plot_;
+    bool fromFiles_ = true;
+    OutputFile reportFile_;
+    OutputFile plotFile_;
+    RunOutputs outputs_;
+    std::optional<Lines> report_;  // the report, when it is written
+    std::optional<Lines> plot_;    // the plot data, when it is written
+    std::istringstream noAnswers_;  // a run in memory asks nothing
     Console console_;
     std::tm clock_;
     ProjectInput project_;
