@@ -175,6 +175,8 @@ void TMainForm::updateCommands() {
     results.printExtraTz = p.PrintExtraTz;
     results.loadType = p.LoadType;
     for (int i = 0; i < kGraphItemCount; ++i)
+        results.hasData[static_cast<size_t>(i)] = graphHasData(resultGraph(graphs_, static_cast<GraphItem>(i)));
+    for (int i = 0; i < kGraphItemCount; ++i)
         a.graphs[static_cast<size_t>(i)]->setEnabled(graphItemEnabled(static_cast<GraphItem>(i), results));
 
     a.englishUnits->setChecked(p.UnitSystem == 1);
@@ -381,6 +383,10 @@ bool TMainForm::saveProjectAs() {
         if (!saved) {
             project_->FileName = previous;
             updateCaption();
+        } else {
+            // The project now lives under its new name: that is the one to reopen.
+            recentFiles_.add(project_->FileName);
+            writeFileSettings();
         }
     }
     children_->closeAll();
