@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QString>
 #include <filesystem>
@@ -14,7 +15,9 @@
 #include "graphs/graph_fonts.h"
 #include "graphs/graph_picture.h"
 #include "graphs/profile_painter.h"
+#include "graphs/title_block_painter.h"
 #include "project/project_file_reader.h"
+#include "project/project_title_block.h"
 #include "project/result_graphs.h"
 #include "project/result_loader.h"
 #include "project/soil_layers.h"
@@ -122,13 +125,17 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
     request.dotsPerInch = kDotsPerInch;
     std::string error;
     std::vector<PicturePainter> pages;
+    const TitleBlock block = projectTitleBlock(*project, QDate::currentDate().toString(Qt::ISODate).toStdString());
     for (const Picture& p : pictures) {
         request.title = p.title;
         for (const char* extension : {".svg", ".png"}) {
             const fs::path path = fs::path(folder) / (p.name + extension);
             if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
         }
-        pages.push_back(p.paint);
+        // The PDF's pages are pages of the project: each carries its title block.
+        pages.push_back([&block, paint = p.paint](QPainter& painter, QSize size) {
+            paintPageWithTitleBlock(painter, size, block, kDotsPerInch, paint);
+        });
     }
     request.title = QString::fromStdString(project->Title);
     const fs::path pdf = fs::path(folder) / (fs::path(projectPath).stem().string() + ".pdf");
