@@ -55,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RecordedMessages said;
     TableRegistry tables;
+    // The project as the desktop program of the file's own edition opens it (a run saves
+    // the project first, so the engine reads the offshore switch of the program's edition).
     int fileEdition = -1;
-    // The project as the desktop program opens it (in the edition its file asks for).
-    std::unique_ptr<TProgramData> project = CreateFromFile(files.input, true, said, tables, 1, &fileEdition);
-    if (!project) return 0;
+    std::unique_ptr<TProgramData> project = CreateFromFile(files.input, true, said, tables, 0, &fileEdition);
+    if (project && fileEdition == 1) project = CreateFromFile(files.input, true, said, tables, 1);
+    if (!project || project->OffshoreEdition != (fileEdition == 1 ? 1 : 0)) return 0;
     ResultGraphs graphs;
     const ResultsLoad load = ReadResults(files.plot, *project, graphs);
     if (!load.accepted) fuzz::finding("the plot file of a run with status " + std::to_string(status) + " refused: " + load.error);
