@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QString>
 #include <filesystem>
@@ -14,7 +15,9 @@
 #include "graphs/graph_fonts.h"
 #include "graphs/graph_picture.h"
 #include "graphs/profile_painter.h"
+#include "graphs/title_block_painter.h"
 #include "project/project_file_reader.h"
+#include "project/project_title_block.h"
 #include "project/result_graphs.h"
 #include "project/result_loader.h"
 #include "project/soil_layers.h"
@@ -76,25 +79,37 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
     RecordedMessages said;
     TableRegistry tables;
     const std::unique_ptr<TProgramData> project = CreateFromFile(projectPath, true, said, tables, offshore);
-    ResultGraphs graphs;
-    if (!project || !LoadResults(plotPath, false, *project, graphs, said)) {
+    if (!project) {
         std::string why;
         for (const std::string& m : said.shown) why += m + " ";
-        return why + "(the graphs of " + projectPath + " could not be read back)";
+        return why + "(the project " + projectPath + " could not be read)";
+    }
+    ResultGraphs graphs;
+    const ResultsLoad load = ReadResults(plotPath, *project, graphs);
+    if (!load.accepted) {
+        // The loader words its reasons for a message box, a line break a "\r".
+        std::string why = load.error + " (the graphs of " + projectPath + " could not be read back)";
+        std::replace(why.begin(), why.end(), '\r', ' ');
+        return why;
     }
 
-    // The Graphics menu's graphs, in its order, and the profile view.
+    // The Graphics menu's graphs, in its order, each when the run computed it, and the
+    // profile view.
     const bool tension = project->LoadType == 1;
-    std::vector<Picture> pictures = {graphPicture("01_unit_skin_friction", graphs.pltUSkin),
-                                     graphPicture("02_skin_friction", graphs.pltSkin)};
-    if (!tension) pictures.push_back(graphPicture("03_tip_resistance", graphs.pltTip));
-    pictures.push_back(graphPicture("04_total_capacity", graphs.pltTotal));
-    pictures.push_back(graphPicture("05_load_distribution", graphs.pltLoad));
-    pictures.push_back(graphPicture("06_combined", graphs.pltCombine));
-    pictures.push_back(graphPicture("07_load_settlement", graphs.pltAxial));
-    pictures.push_back(graphPicture("08_tz_curves", graphs.pltTZcurves));
-    if (project->PrintExtraTz == 1) pictures.push_back(graphPicture("09_extra_tz_curves", graphs.PltExtraTZ));
-    if (!tension) pictures.push_back(graphPicture("10_qw_curve", graphs.PltQw));
+    std::vector<Picture> pictures;
+    const auto add = [&pictures](const char* name, const TGraphPlot& graph) {
+        if (graphHasData(graph)) pictures.push_back(graphPicture(name, graph));
+    };
+    add("01_unit_skin_friction", graphs.pltUSkin);
+    add("02_skin_friction", graphs.pltSkin);
+    if (!tension) add("03_tip_resistance", graphs.pltTip);
+    add("04_total_capacity", graphs.pltTotal);
+    add("05_load_distribution", graphs.pltLoad);
+    add("06_combined", graphs.pltCombine);
+    add("07_load_settlement", graphs.pltAxial);
+    add("08_tz_curves", graphs.pltTZcurves);
+    if (project->PrintExtraTz == 1) add("09_extra_tz_curves", graphs.PltExtraTZ);
+    if (!tension) add("10_qw_curve", graphs.PltQw);
     const ProfileInput profile = profileInput(*project);
     pictures.push_back({"11_soil_pile_profile", QStringLiteral("Soil-Pile Profile"), [&profile](QPainter& painter, QSize size) {
                             ProfileLook look;
@@ -110,13 +125,17 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
     request.dotsPerInch = kDotsPerInch;
     std::string error;
     std::vector<PicturePainter> pages;
+    const TitleBlock block = projectTitleBlock(*project, QDate::currentDate().toString(Qt::ISODate).toStdString());
     for (const Picture& p : pictures) {
         request.title = p.title;
         for (const char* extension : {".svg", ".png"}) {
             const fs::path path = fs::path(folder) / (p.name + extension);
             if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
         }
-        pages.push_back(p.paint);
+        // The PDF's pages are pages of the project: each carries its title block.
+        pages.push_back([&block, paint = p.paint](QPainter& painter, QSize size) {
+            paintPageWithTitleBlock(painter, size, block, kDotsPerInch, paint);
+        });
     }
     request.title = QString::fromStdString(project->Title);
     const fs::path pdf = fs::path(folder) / (fs::path(projectPath).stem().string() + ".pdf");

@@ -190,15 +190,23 @@ void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& 
         const QColor colour = colourOf(c.palette);
         points.clear();
         markers.clear();
-        for (int i = 0; i < curve.pointCount(); ++i) {
-            const TFloatPoint& pt = curve.points[static_cast<size_t>(i)];
-            const PixelPoint px = m.toPixel(pt.x, pt.y);
+        // A point without a value (a field the engine could not write) breaks the line.
+        QPainterPath path;
+        for (int i = 0; i <= curve.pointCount(); ++i) {
+            const bool end = i == curve.pointCount();
+            const TFloatPoint* pt = end ? nullptr : &curve.points[static_cast<size_t>(i)];
+            if (end || !std::isfinite(pt->x) || !std::isfinite(pt->y)) {
+                if (points.size() >= 2) path.addPath(clippedPolyline(points, plot));
+                points.clear();
+                continue;
+            }
+            const PixelPoint px = m.toPixel(pt->x, pt->y);
             points.emplace_back(px.x, px.y);
             if (hasMarker(i, graph.Markers) && plot.contains(points.back())) markers.emplace_back(px.x, px.y);
         }
         p.setPen(cosmeticPen(colour, width));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(clippedPolyline(points, plot));
+        p.drawPath(path);
         if (markers.empty()) continue;
         const int shape = markerShape(c.curve);
         const QPen outline = cosmeticPen(colour, thinPen(o.ppx));

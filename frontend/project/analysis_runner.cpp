@@ -12,6 +12,7 @@
 #include "project/file_names.h"
 #include "project/run_folder.h"
 #include "project/result_loader.h"
+#include "project/results_curves.h"
 
 namespace vantu {
 namespace fs = std::filesystem;
@@ -127,21 +128,34 @@ bool AnalysisRunner::Run() {
     resultsData_ = {};
     engineStatus_ = withResults ? runWithResultsData(withResults, entry, resultsData_) : entry(4);
     if (busy) busy(false);
-    messages_.information("Computations are completed. Please, check output file for results or error messages.");
-
+    // One message after the run: the completion, and what the results lack and why.
+    std::string message = "Computations are completed. Please, check output file for results or error messages.";
+    const auto add = [&message](const std::string& text) {
+        if (!text.empty()) message += "\r\r" + text;
+    };
     const std::string plot = changeExtension(project_.FileName, ".vt6p");
     resultsLoaded_ = false;
     std::error_code ec;
     if (fs::exists(plot, ec)) {
-        resultsLoaded_ = LoadResults(plot, true, project_, graphs_, messages_);
-        if (resultsLoaded_) {
+        const ResultsLoad load = ReadResults(plot, project_, graphs_);
+        resultsLoaded_ = load.accepted;
+        if (load.accepted) {
+            const std::string why = engineStatus_ == 2 ? "the engine could not use the project input (the output file says why)."
+                                                        : runStopReason(resultsData_);
+            add(resultsNote(load, project_, why));
+            applyEveryCapacityStep(resultsData_, project_, graphs_);
+        } else {
+            add(std::string(kRunErrorMessage) + "\r" + load.error);
+        }
+        if (load.holds(ResultPart::CapacityCurves)) {
             try {
                 WriteDriveabilityFile(project_);
             } catch (const std::exception& e) {
-                messages_.information(e.what());
+                add(e.what());
             }
         }
     }
+    messages_.information(message);
     if (resultsChanged) resultsChanged(resultsLoaded_);
     library_.reset();  // unloads the engine
     std::error_code ignored;

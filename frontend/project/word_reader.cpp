@@ -107,6 +107,13 @@ int TWordReader::ReadCount(const std::string& what, int first, int last) {
     return n;
 }
 
+std::string TWordReader::ReadWord() {
+    int position = 0;
+    return NextWord(position);
+}
+
+void TWordReader::RaiseItemError(const std::string& reason) const { throw ItemError(static_cast<int>(word_), reason); }
+
 int TWordReader::WordsInLine() const {
     return line_ < words_.size() ? static_cast<int>(words_[line_].size()) : 0;
 }

@@ -39,6 +39,10 @@ public:
     // An integer that counts the rows of a table: "Error on Line L Item I" and "The number
     // of `what` (n) is outside `first` to `last`." when it lies outside its range.
     int ReadCount(const std::string& what, int first, int last);
+    // The next item as written, for readers with number forms of their own.
+    std::string ReadWord();
+    // "Error on Line L Item I", a line break and `reason`, for the item just read.
+    [[noreturn]] void RaiseItemError(const std::string& reason) const;
     int WordsInLine() const;
     bool AtEnd() const;
     // Raises "This file either invalid or incomplete." at the current line: for values

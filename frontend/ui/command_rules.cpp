@@ -23,7 +23,7 @@ ProjectFiles projectFilesPresent(const std::string& projectFileName) {
 bool resultButtonsEnabled(const ResultState& state) { return state.resultsLoaded && state.plotExists; }
 
 bool graphItemEnabled(GraphItem item, const ResultState& state) {
-    if (!resultButtonsEnabled(state)) return false;
+    if (!resultButtonsEnabled(state) || !state.hasData[static_cast<size_t>(item)]) return false;
     if (item == GraphItem::ExtraTzCurves) return state.printExtraTz != 0;
     if (item == GraphItem::TipResistance || item == GraphItem::QwCurve) return state.loadType != 1;
     return true;

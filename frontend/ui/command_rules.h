@@ -2,6 +2,7 @@
 // which of its files exist, and need no window.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vantu {
@@ -36,13 +37,23 @@ struct ResultState {
     bool plotExists = false;
     int printExtraTz = 0;  // the project asks for t-z curves at its own depths
     int loadType = 0;      // 0 compression, 1 tension
+    // Which graphs hold something to draw: a run may compute only some of them (a pile
+    // without a modulus of elasticity has capacities but no load-settlement curve).
+    std::array<bool, kGraphItemCount> hasData = filledWith(true);
+
+private:
+    static constexpr std::array<bool, kGraphItemCount> filledWith(bool value) {
+        std::array<bool, kGraphItemCount> a{};
+        a.fill(value);
+        return a;
+    }
 };
 
 // The toolbar's result buttons ("Combined Plot", "t-z Curves", "Load vs. Settlement"):
 // results loaded and the plot data file still there.
 bool resultButtonsEnabled(const ResultState& state);
 
-// A Graphics item: as the result buttons; the extra t-z curves only when the project asks
+// A Graphics item: as the result buttons, and only when its graph has data; the extra t-z curves only when the project asks
 // for them; no tip resistance and no Q-w curve under tension.
 bool graphItemEnabled(GraphItem item, const ResultState& state);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "graphs/graph_fonts.h"
+#include "graphs/title_block_painter.h"
 
 namespace vantu {
 namespace {
@@ -61,7 +62,8 @@ bool runPageSetup(QPrinter& printer, PageMargins& margins, QWidget* parent) {
     return true;
 }
 
-bool printGraph(QPrinter& printer, const TGraphPlot& graph, GraphPaintOptions options, const PageMargins& margins) {
+bool printGraph(QPrinter& printer, const TGraphPlot& graph, GraphPaintOptions options, const PageMargins& margins,
+                const TitleBlock& titleBlock) {
     // The margins are laid out here, from the paper's edge.
     printer.setFullPage(true);
     QPainter painter;
@@ -74,7 +76,8 @@ bool printGraph(QPrinter& printer, const TGraphPlot& graph, GraphPaintOptions op
     options.ppy = dpiY;
     options.legendBox = true;
     painter.translate(area.left, area.top);
-    paintGraph(painter, QSize(area.width(), area.height()), graph, options);
+    paintPageWithTitleBlock(painter, QSize(area.width(), area.height()), titleBlock, dpiY,
+                            [&](QPainter& p, QSize size) { paintGraph(p, size, graph, options); });
     return painter.end();
 }
 

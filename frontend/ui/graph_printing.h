@@ -9,6 +9,7 @@
 #include "graphs/graph_painter.h"
 #include "graphs/printable_area.h"
 #include "graphs/profile_painter.h"
+#include "graphs/title_block.h"
 
 namespace vantu {
 
@@ -29,9 +30,10 @@ void applyMargins(QPrinter& printer, const PageMargins& margins);
 PageMargins marginsOf(const QPrinter& printer);
 
 // Prints the graph on one page within the margins, laid out at the printer's resolution
-// with the legend box (`options` gives the range and the legend's place). False when the
-// printer cannot be started.
-bool printGraph(QPrinter& printer, const TGraphPlot& graph, GraphPaintOptions options, const PageMargins& margins);
+// with the legend box (`options` gives the range and the legend's place), above the title
+// block when one is given. False when the printer cannot be started.
+bool printGraph(QPrinter& printer, const TGraphPlot& graph, GraphPaintOptions options, const PageMargins& margins,
+                const TitleBlock& titleBlock = {});
 
 // Prints the soil-pile profile on one landscape page titled "Soil-Pile Profile", with
 // the label font of `labelPoints` points.

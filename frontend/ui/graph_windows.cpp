@@ -23,8 +23,9 @@ TGraphPlot& resultGraph(ResultGraphs& graphs, GraphItem item) {
     return graphs.pltCombine;
 }
 
-QWidget* createGraphWindow(TGraphPlot& graph, QWidget* parent) {
+QWidget* createGraphWindow(TGraphPlot& graph, QWidget* parent, std::function<TitleBlock()> titleBlock) {
     auto* form = new TPlotForm(graph, parent);
+    form->titleBlock = std::move(titleBlock);
     // Bounds without a usable step: the window closes as soon as it is placed.
     if (!form->isOpen()) QTimer::singleShot(0, form, &TPlotForm::closeWindow);
     return form;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +16,7 @@
 #include "project/file_names.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
+#include "project/project_title_block.h"
 #include "project/result_loader.h"
 #include "ui/graph_windows.h"
 #include "ui/help_window.h"
@@ -174,6 +176,8 @@ void TMainForm::updateCommands() {
     results.plotExists = files.plot;
     results.printExtraTz = p.PrintExtraTz;
     results.loadType = p.LoadType;
+    for (int i = 0; i < kGraphItemCount; ++i)
+        results.hasData[static_cast<size_t>(i)] = graphHasData(resultGraph(graphs_, static_cast<GraphItem>(i)));
     for (int i = 0; i < kGraphItemCount; ++i)
         a.graphs[static_cast<size_t>(i)]->setEnabled(graphItemEnabled(static_cast<GraphItem>(i), results));
 
@@ -381,6 +385,10 @@ bool TMainForm::saveProjectAs() {
         if (!saved) {
             project_->FileName = previous;
             updateCaption();
+        } else {
+            // The project now lives under its new name: that is the one to reopen.
+            recentFiles_.add(project_->FileName);
+            writeFileSettings();
         }
     }
     children_->closeAll();
@@ -462,14 +470,18 @@ void TMainForm::openTable(TGridTable& table) { children_->showTable(table); }
 
 void TMainForm::openGraph(GraphItem item) {
     children_->show(QStringLiteral("graph %1").arg(static_cast<int>(item)),
-                    [&] { return createGraphWindow(resultGraph(graphs_, item)); });
+                    [&] { return createGraphWindow(resultGraph(graphs_, item), nullptr, titleBlockSource()); });
 }
 
 void TMainForm::showGraphWindow(TGraphPlot& graph) {
     // Shown anew each time: the dialog may have filled the graph differently.
     const QString key = QStringLiteral("graph %1").arg(reinterpret_cast<quintptr>(&graph));
     children_->destroy(key);
-    children_->show(key, [&] { return createGraphWindow(graph); });
+    children_->show(key, [&] { return createGraphWindow(graph, nullptr, titleBlockSource()); });
+}
+
+std::function<TitleBlock()> TMainForm::titleBlockSource() {
+    return [this] { return projectTitleBlock(*project_, QDate::currentDate().toString(Qt::ISODate).toStdString()); };
 }
 
 void TMainForm::openSoilProfile() {

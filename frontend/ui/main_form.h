@@ -12,6 +12,7 @@
 #include "project/program_data.h"
 #include "project/recent_files.h"
 #include "project/results_data.h"
+#include "graphs/title_block.h"
 #include "project/result_graphs.h"
 #include "ui/child_windows.h"
 #include "ui/command_rules.h"
@@ -107,6 +108,8 @@ private:
     void writeFileSettings() const;
     DialogContext dialogContext();
     QString projectPath(const char* extension) const;
+    // The title block of the project's printed and PDF graphs, dated when they are made.
+    std::function<TitleBlock()> titleBlockSource();
 
     bool offshore_;
     QString programFolder_;

@@ -12,6 +12,7 @@
 #include "graphs/graph_picture.h"
 #include "output/file_replacement.h"
 #include "ui/active_curves_dialog.h"
+#include "graphs/title_block_painter.h"
 #include "ui/graph_printing.h"
 #include "ui/graph_title_dialog.h"
 #include "ui/legend_dialog.h"
@@ -257,14 +258,26 @@ void TPlotForm::print() {
     if (!printTo(p)) widgetMessages().information("The graph could not be printed.");
 }
 
-bool TPlotForm::printTo(QPrinter& p) const { return printGraph(p, graph_, canvas_->paintOptions(PlotTarget::Printer, true), margins_); }
+bool TPlotForm::printTo(QPrinter& p) const {
+    return printGraph(p, graph_, canvas_->paintOptions(PlotTarget::Printer, true), margins_,
+                      titleBlock ? titleBlock() : TitleBlock{});
+}
 
 void TPlotForm::pageSetup() { runPageSetup(printer(), margins_, this); }
 
 std::string TPlotForm::savePictureTo(const QString& path, const PictureRequest& request) const {
     PictureRequest r = request;
     r.title = QString::fromStdString(graph_.Caption);
-    return saveGraphPicture(path, graph_, canvas_->paintOptions(PlotTarget::Picture, true), r);
+    // Text, margins and markers are measured at the picture's own resolution, so that a
+    // picture of any pixels per inch shows the graph as the screen does, its text in points.
+    GraphPaintOptions options = canvas_->paintOptions(PlotTarget::Picture, true);
+    options.ppx = options.ppy = r.dotsPerInch;
+    // A PDF file is a page: it carries the title block, as a printed page does.
+    const TitleBlock block = titleBlock && pictureFormatOf(path) == PictureFormat::Pdf ? titleBlock() : TitleBlock{};
+    return savePicture(path, r, [&](QPainter& painter, QSize size) {
+        paintPageWithTitleBlock(painter, size, block, r.dotsPerInch,
+                                [&](QPainter& p, QSize area) { paintGraph(p, area, graph_, options); });
+    });
 }
 
 void TPlotForm::saveToDisk() {

@@ -8,11 +8,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 
 #include "graphs/graph_plot.h"
 #include "graphs/picture_file.h"
 #include "graphs/printable_area.h"
+#include "graphs/title_block.h"
 #include "ui/plot_canvas.h"
 
 namespace vantu {
@@ -67,6 +69,9 @@ public:
     void titleChanged();
 
     const PageMargins& margins() const { return margins_; }
+
+    // The title block of printed pages and PDF files (none when not set).
+    std::function<TitleBlock()> titleBlock;
 
     // Larger than any window area: a graph opens as large as its parent's area allows.
     QSize sizeHint() const override { return QSize(2400, 1800); }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace vantu {
@@ -23,6 +24,33 @@ TDataEdit* sizeField(QWidget* parent, QFormLayout* form, const QString& caption,
     return edit;
 }
 
+// The attributes of the last picture saved, remembered with the program's settings.
+constexpr const char* kSettingsGroup = "2014.6.4/Save Attributes";
+
+struct Remembered {
+    long double height = 4, width = 6;
+    int ppi = 72;
+    PictureColours colours = PictureColours::Colours16;
+};
+
+Remembered remembered() {
+    Remembered r;
+    QSettings settings("Corvane", "VANTU");
+    settings.beginGroup(kSettingsGroup);
+    bool ok = false;
+    const double height = settings.value("Height").toDouble(&ok);
+    if (ok && height >= 2) r.height = height;
+    const double width = settings.value("Width").toDouble(&ok);
+    if (ok && width >= 2) r.width = width;
+    const int ppi = settings.value("Pixels Per Inch").toInt(&ok);
+    if (ok && ppi >= 10) r.ppi = ppi;
+    const int colours = settings.value("Colors").toInt(&ok);
+    if (ok && colours >= static_cast<int>(PictureColours::BlackAndWhite) &&
+        colours <= static_cast<int>(PictureColours::TrueColour))
+        r.colours = static_cast<PictureColours>(colours);
+    return r;
+}
+
 }  // namespace
 
 TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) {
@@ -30,15 +58,16 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    height_ = sizeField(this, form, "&Height", 4);
-    width_ = sizeField(this, form, "&Width", 6);
+    const Remembered last = remembered();
+    height_ = sizeField(this, form, "&Height", last.height);
+    width_ = sizeField(this, form, "&Width", last.width);
     auto* ppiLabel = new QLabel(this);
     ppi_ = new TDataEdit(this);
     ppi_->setCaption("&Pixels Per Inch");
     ppi_->setIntegerOnly(true);
     ppi_->setMinVal(10);
     ppi_->setMaxVal(2147483647);
-    ppi_->setNumber(72);
+    ppi_->setNumber(last.ppi);
     ppi_->setEditLabel(ppiLabel);
     form->addRow(ppiLabel, ppi_);
 
@@ -55,7 +84,7 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
         groupLayout->addWidget(button);
         colours_->addButton(button, static_cast<int>(value));
     }
-    colours_->button(static_cast<int>(PictureColours::Colours16))->setChecked(true);
+    colours_->button(static_cast<int>(last.colours))->setChecked(true);
     layout->addWidget(group);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -68,6 +97,12 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
 
 void TSaveAttributesDialog::accept() {
     if (!height_->checkEntry() || !width_->checkEntry() || !ppi_->checkEntry()) return;
+    QSettings settings("Corvane", "VANTU");
+    settings.beginGroup(kSettingsGroup);
+    settings.setValue("Height", static_cast<double>(height_->number()));
+    settings.setValue("Width", static_cast<double>(width_->number()));
+    settings.setValue("Pixels Per Inch", static_cast<int>(ppi_->number()));
+    settings.setValue("Colors", colours_->checkedId());
     QDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 // "Save Attributes": the size in inches, the pixels per inch and the colours of a picture
-// about to be saved.
+// about to be saved. It opens with the attributes of the last picture saved (kept in the
+// program's settings), else 6 by 4 inches at 72 pixels per inch in 16 colours.
 #pragma once
 
 #include <QButtonGroup>

@@ -105,8 +105,9 @@ TEST(AnalysisRunner, RunsTheEngineAndLoadsTheResults) {
     EXPECT_TRUE(resultsShown);
     EXPECT_FALSE(fs::exists(fs::path(f.dir.path()) / "program" / "names.dat"));  // removed after the run
 
-    // The API curve in the graphs holds the plot file's numbers: header 1 11 1 4, then
-    // eleven rows of penetration, skin, tip, total, unit skin friction.
+    // The API curve in the graphs holds the run's own values (the results data), which
+    // the plot file prints rounded to its fields: header 1 11 1 4, then eleven rows of
+    // penetration (F7.2), skin (F8.1), tip (F8.1), total (F9.1), unit skin friction (F9.3).
     const std::vector<double> plot = plotNumbers(f.dir.file("runner.vt6p"));
     ASSERT_GE(plot.size(), 4u + 11 * 5);
     EXPECT_EQ(plot[0], 1);
@@ -116,11 +117,11 @@ TEST(AnalysisRunner, RunsTheEngineAndLoadsTheResults) {
     ASSERT_EQ(f.graphs.pltSkin.line(0).pointCount(), 11);
     for (int j = 0; j < 11; ++j) {
         const double* row = &plot[4 + 5 * static_cast<size_t>(j)];
-        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltSkin.point(0, j).y), row[0]) << j;
-        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltSkin.point(0, j).x), row[1]) << j;
-        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltTip.point(0, j).x), row[2]) << j;
-        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltTotal.point(0, j).x), row[3]) << j;
-        EXPECT_DOUBLE_EQ(static_cast<double>(f.graphs.pltUSkin.point(0, j).x), row[4]) << j;
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltSkin.point(0, j).y), row[0], 0.005) << j;
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltSkin.point(0, j).x), row[1], 0.05) << j;
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltTip.point(0, j).x), row[2], 0.05) << j;
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltTotal.point(0, j).x), row[3], 0.05) << j;
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltUSkin.point(0, j).x), row[4], 0.0005) << j;
     }
     EXPECT_EQ(f.project.ResultPointCount, 11);
 
@@ -139,6 +140,33 @@ TEST(AnalysisRunner, RunsTheEngineAndLoadsTheResults) {
     f.messages.shown.clear();
     ASSERT_TRUE(f.runner.Run());
     EXPECT_EQ(f.messages.shown, (std::vector<std::string>{kCompleted}));
+}
+
+// The capacity graphs hold every penetration step the engine computed, not only the
+// printed ones: with a print interval of 3 the plot file has the rows of 0, 3, 6, 9 and
+// 10 ft (which the driveability data keep), the graphs all eleven steps 0 .. 10 ft.
+TEST(AnalysisRunner, CapacityGraphsHoldEveryComputedStep) {
+    Fixture f;
+    f.project.PrintInterval = 3;
+    ASSERT_TRUE(f.runner.Run());
+    ASSERT_EQ(f.runner.engineStatus(), 0);
+    EXPECT_EQ(f.project.ResultPointCount, 5);
+    ASSERT_EQ(f.project.driveability.size(), 5u);
+    EXPECT_EQ(f.project.driveability[4].depth, 10);
+    const std::vector<double> plot = plotNumbers(f.dir.file("runner.vt6p"));
+    for (TGraphPlot* g : {&f.graphs.pltSkin, &f.graphs.pltUSkin, &f.graphs.pltTip, &f.graphs.pltTotal, &f.graphs.pltCombine}) {
+        ASSERT_EQ(g->pointCount(), 11) << g->Caption;
+        for (int j = 0; j < 11; ++j) EXPECT_NEAR(static_cast<double>(g->point(0, j).y), j, 1e-9) << g->Caption;
+    }
+    // the printed rows agree with the steps they print
+    const int printed[] = {0, 3, 6, 9, 10};
+    for (int r = 0; r < 5; ++r) {
+        const double* row = &plot[4 + 5 * static_cast<size_t>(r)];
+        EXPECT_NEAR(static_cast<double>(f.graphs.pltTotal.point(0, printed[r]).x), row[3], 0.05) << r;
+        EXPECT_EQ(f.graphs.pltCombine.point(2, printed[r]), f.graphs.pltTotal.point(0, printed[r])) << r;
+    }
+    // the load distribution keeps the plot file's rows
+    EXPECT_EQ(f.graphs.pltLoad.pointCount(), 5);
 }
 
 // The longest pile the engine takes: 500 segments of 1 ft down to 500.7 ft (a 4 in pile of

@@ -19,61 +19,67 @@ protected:
         project.PrintExtraTz = 1;
         valid = test::handPlotFile(true);
         test::writeFile(path, valid);
-        if (!LoadResults(path, false, project, previous, messages)) throw std::runtime_error("valid file refused");
+        if (!ReadResults(path, project, previous).accepted) throw std::runtime_error("valid file refused");
         previousPerimeter = project.Perimeter;
         previousDriveability = project.driveability;
     }
 
     // Loads content over the state of the valid file and checks the outcome.
-    void check(const std::string& content, const std::string& what) {
+    ResultsLoad check(const std::string& content, const std::string& what) {
         ResultGraphs graphs = previous;
         project.ResultPointCount = 3;
         project.driveability = previousDriveability;
         project.Perimeter = previousPerimeter;
-        messages.shown.clear();
         test::writeFile(path, content);
-        const bool loaded = LoadResults(path, true, project, graphs, messages);
-        if (!loaded) {
+        const ResultsLoad load = ReadResults(path, project, graphs);
+        if (!load.accepted) {
             ++refused;
             EXPECT_TRUE(graphs == previous) << what;
             EXPECT_EQ(project.ResultPointCount, 3) << what;
             EXPECT_EQ(project.driveability.size(), 3u) << what;
             EXPECT_EQ(project.Perimeter, previousPerimeter) << what;
-            ASSERT_EQ(messages.shown.size(), 1u) << what;
-            EXPECT_EQ(messages.shown[0].substr(0, messages.shown[0].find('\r')), kRunErrorMessage) << what;
-            return;
+            EXPECT_FALSE(load.error.empty()) << what;
+            return load;
         }
         ++accepted;
-        expectComplete(graphs, what);
+        expectComplete(graphs, load, what);
+        return load;
     }
 
-    // Every graph has the counts its headers announce.
-    void expectComplete(ResultGraphs& g, const std::string& what) {
+    // Every graph of a part the file holds has the counts its headers announce; the graphs
+    // of the parts it lacks have no curves.
+    void expectComplete(ResultGraphs& g, const ResultsLoad& load, const std::string& what) {
         const int v = project.ResultPointCount;
+        const auto curves = [&](ResultPart part, int n) { return load.holds(part) ? n : 0; };
         for (TGraphPlot* p : g.capacityGraphs()) {
-            ASSERT_EQ(p->curveCount(), 2) << what;
+            ASSERT_EQ(p->curveCount(), curves(ResultPart::CapacityCurves, 2)) << what;
             for (const TLine& l : p->lines(LineList::Curves)) ASSERT_EQ(l.pointCount(), v) << what;
         }
-        ASSERT_EQ(g.pltLoad.curveCount(), 9) << what;
-        for (const TLine& l : g.pltLoad.lines(LineList::Curves)) ASSERT_EQ(l.pointCount(), v) << what;
-        ASSERT_EQ(g.pltCombine.curveCount(), 3) << what;
+        ASSERT_EQ(g.pltCombine.curveCount(), curves(ResultPart::CapacityCurves, 3)) << what;
         for (const TLine& l : g.pltCombine.lines(LineList::Curves)) ASSERT_EQ(l.pointCount(), v) << what;
+        ASSERT_EQ(g.pltLoad.curveCount(), curves(ResultPart::LoadSettlement, 9)) << what;
+        for (const TLine& l : g.pltLoad.lines(LineList::Curves)) ASSERT_EQ(l.pointCount(), v) << what;
         for (TGraphPlot* p : {&g.pltAxial, &g.PltQw}) {
-            ASSERT_EQ(p->curveCount(), 1) << what;
+            ASSERT_EQ(p->curveCount(), curves(ResultPart::LoadSettlement, 1)) << what;
+            if (p->curveCount() == 0) continue;
             ASSERT_EQ(p->pointCount(), 10) << what;
             EXPECT_EQ(p->point(0, 0), (TFloatPoint{0, 0})) << what;
         }
+        if (!load.holds(ResultPart::TzCurves)) {
+            ASSERT_EQ(g.pltTZcurves.curveCount(), 0) << what;
+        }
+        if (!load.holds(ResultPart::ExtraTzCurves)) {
+            ASSERT_EQ(g.PltExtraTZ.curveCount(), 0) << what;
+        }
         for (TGraphPlot* p : {&g.pltTZcurves, &g.PltExtraTZ})
             for (const TLine& l : p->lines(LineList::Curves)) ASSERT_EQ(l.pointCount(), 10) << what;
-        EXPECT_EQ(static_cast<int>(project.driveability.size()), v) << what;
-        EXPECT_TRUE(messages.shown.empty()) << what;
+        EXPECT_LE(static_cast<int>(project.driveability.size()), v) << what;
     }
 
     test::TempDir dir;
     std::string path = dir.file("damaged.vt6p");
     TableRegistry registry;
     TProgramData project;
-    RecordedMessages messages;
     std::string valid;
     ResultGraphs previous;
     long double previousPerimeter = 0;
@@ -85,10 +91,11 @@ TEST_F(ResultLoaderDamageTest, EveryPrefixOfAValidFile) {
     // The last number starts after the last blank; anything shorter lacks at least one item.
     const size_t lastNumber = valid.find_last_of(' ') + 1;
     for (size_t n = 0; n <= valid.size(); ++n) {
-        const int acceptedBefore = accepted;
-        check(valid.substr(0, n), "prefix of " + std::to_string(n) + " bytes");
-        if (n <= lastNumber) {
-            EXPECT_EQ(accepted, acceptedBefore) << "prefix of " << n << " bytes was accepted";
+        const ResultsLoad load = check(valid.substr(0, n), "prefix of " + std::to_string(n) + " bytes");
+        // A prefix is taken whole only from the last number on; before, it is refused or
+        // taken as a file that ends after one of its parts.
+        if (n <= lastNumber && load.accepted) {
+            EXPECT_FALSE(load.missing.empty()) << "prefix of " << n << " bytes was taken whole";
         }
         if (HasFatalFailure() || (HasFailure() && n % 50 == 0)) return;
     }

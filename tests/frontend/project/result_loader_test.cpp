@@ -2,6 +2,10 @@
 // settlement curve, tension captions, short and mismatched files, the extra t-z tail.
 #include "project/result_loader.h"
 
+#include <cmath>
+
+#include "project/plot_numbers.h"
+
 #include <gtest/gtest.h>
 
 #include "frontend/project/plot_file_samples.h"
@@ -156,12 +160,66 @@ TEST_F(ResultLoaderTest, ExtraTzCurvesAreReadWhenAsked) {
 
 TEST_F(ResultLoaderTest, ExtraTzTailIsReadOnlyWhenAsked) {
     test::setUpHandProject(project);
-    project.PrintExtraTz = 1;  // switched on after the run: the tail is missing
-    EXPECT_FALSE(load(handPlotFile(false)));
+    project.PrintExtraTz = 1;  // switched on after the run: the tail is missing, the rest loads
+    ASSERT_TRUE(load(handPlotFile(false)));
+    EXPECT_EQ(graphs.PltExtraTZ.curveCount(), 0);
+    EXPECT_EQ(graphs.pltAxial.pointCount(), 10);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Not computed: the extra t-z curves (the plot data file holds none).");
     project.PrintExtraTz = 0;  // switched off: a tail is not read, and no curves stay from before
     graphs.PltExtraTZ.setCurveCount(3);
     EXPECT_TRUE(load(handPlotFile(true)));
     EXPECT_EQ(graphs.PltExtraTZ.curveCount(), 0);
+}
+
+// ---- the engine's number forms ----
+
+TEST(PlotNumbers, TheEnginesFormsReadBack) {
+    const struct {
+        const char* word;
+        PlotNumber verdict;
+        long double value;
+    } cases[] = {
+        {"0.1000-319", PlotNumber::kNumber, 0.1000e-319L},  // a three-digit exponent has no letter
+        {"0.290+100", PlotNumber::kNumber, 0.290e100L},
+        {"-0.123-100", PlotNumber::kNumber, -0.123e-100L},
+        {"-.5000+120", PlotNumber::kNumber, -0.5e120L},
+        {"0.5000E-01", PlotNumber::kNumber, 0.05L},
+        {"12.50", PlotNumber::kNumber, 12.5L},
+        {"*********", PlotNumber::kTooWide, 0},
+        {"*", PlotNumber::kTooWide, 0},
+        {"0.1-31", PlotNumber::kNotANumber, 0},       // two digits always have the letter
+        {"1-319", PlotNumber::kNotANumber, 0},        // the mantissa has a point
+        {"0.1000-3190", PlotNumber::kNotANumber, 0},
+        {"0.1.0-319", PlotNumber::kNotANumber, 0},
+        {"--0.1-100", PlotNumber::kNotANumber, 0},
+        {".-100", PlotNumber::kNotANumber, 0},
+        {"**1*", PlotNumber::kNotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        long double value = 0;
+        EXPECT_EQ(readPlotNumber(c.word, value), c.verdict) << c.word;
+        if (c.verdict != PlotNumber::kNumber) continue;
+        // as the decimal read in double precision (the engine's range), at extended precision
+        EXPECT_EQ(static_cast<double>(value), static_cast<double>(c.value)) << c.word;
+    }
+}
+
+// A field of asterisks is named by its value and line; its point is left without a value
+// (NaN, which the graphs do not draw) and the rest of the file loads.
+TEST_F(ResultLoaderTest, AFieldOfAsterisksIsNamedAndTheRestLoads) {
+    test::setUpHandProject(project);
+    std::string f = handPlotFile(false);
+    f.replace(f.find("      20.3"), 10, "    ******");
+    f.replace(f.find("   0.150E+02"), 12, "   0.150+102");
+    ASSERT_TRUE(load(f));
+    EXPECT_TRUE(std::isnan(graphs.pltTip.point(0, 1).x));
+    EXPECT_EQ(graphs.pltTip.point(0, 2).x, 35.6L);
+    EXPECT_EQ(static_cast<double>(graphs.pltLoad.point(0, 1).x), 0.15e102);
+    EXPECT_EQ(graphs.pltAxial.pointCount(), 10);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Values too large for their fields in the plot data file (not drawn):\r"
+                                 "  line 3: the end bearing of FHWA, row 2 of 3");
 }
 
 // ---- naming and the settlement curve ----
@@ -355,10 +413,23 @@ TEST_F(ResultLoaderFailureTest, MissingOrEmptyFile) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].substr(0, messages.shown[0].find('\r')), kRunErrorMessage);
     expectUnchanged();
-    messages.shown.clear();
-    EXPECT_FALSE(load("", true));  // a run stopped by a check leaves the file empty
-    expectRunErrorShown();
-    expectUnchanged();
+}
+
+// A run stopped by a check leaves the file empty: it is taken as a run that computed
+// nothing, which leaves no graph of an earlier run and says so once.
+TEST_F(ResultLoaderFailureTest, AnEmptyFileIsARunThatComputedNothing) {
+    loadPrevious();
+    EXPECT_TRUE(load("", true));
+    for (TGraphPlot* g : graphs.all()) {
+        if (g == &graphs.MotionInput) continue;
+        EXPECT_EQ(g->curveCount(), 0) << g->Caption;
+        EXPECT_FALSE(graphHasData(*g)) << g->Caption;
+    }
+    EXPECT_EQ(project.ResultPointCount, 0);
+    EXPECT_TRUE(project.driveability.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              "Nothing was computed: the run stopped at a check of the input (the output file says which).");
 }
 
 TEST_F(ResultLoaderFailureTest, FilesThatDoNotFitTheProjectAreRefused) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +150,7 @@ TEST_F(GraphDialogs, TitleDialogPlacesTheTitle) {
 }
 
 TEST_F(GraphDialogs, SaveAttributesDefaultsAndLimits) {
+    QSettings("Corvane", "VANTU").remove("2014.6.4/Save Attributes");
     TSaveAttributesDialog d;
     const PictureRequest r = d.request();
     EXPECT_EQ(r.pixels, QSize(432, 288));  // 6 by 4 inches at 72 pixels per inch
@@ -169,6 +171,19 @@ TEST_F(GraphDialogs, SaveAttributesDefaultsAndLimits) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.request().pixels, QSize(1800, 750));
     EXPECT_EQ(d.request().colours, PictureColours::TrueColour);
+
+    // The next picture starts from these attributes, in this run and the next.
+    TSaveAttributesDialog next;
+    EXPECT_EQ(next.heightEdit()->text(), "2.5");
+    EXPECT_EQ(next.widthEdit()->text(), "6");
+    EXPECT_EQ(next.pixelsPerInchEdit()->text(), "300");
+    EXPECT_EQ(next.request().pixels, QSize(1800, 750));
+    EXPECT_EQ(next.request().colours, PictureColours::TrueColour);
+    // a cancelled dialog remembers nothing
+    next.widthEdit()->setText("10");
+    next.reject();
+    EXPECT_EQ(TSaveAttributesDialog().request().pixels, QSize(1800, 750));
+    QSettings("Corvane", "VANTU").remove("2014.6.4/Save Attributes");
 }
 
 }  // namespace

@@ -245,6 +245,30 @@ TEST_F(MainFormTest, SaveGoesThroughSaveAsForNewAndOlderProjects) {
     EXPECT_NE(messages.shown[0].find("no/such/folder.vt6d"), std::string::npos);
 }
 
+// Save As puts the project, under its new name, at the top of the recent files and into
+// the settings; a Save As that fails leaves the list as it was.
+TEST_F(MainFormTest, SaveAsPutsTheProjectAtTheTopOfTheRecentFiles) {
+    auto w = makeWindow();
+    const std::string first = copyExample("pipe_pile_english", "first");
+    const std::string second = copyExample("square_concrete_si", "second");
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(first)));
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(second)));
+    saveAnswer = QString::fromStdString(dir.file("renamed.vt6d"));
+    ASSERT_TRUE(w->saveProjectAs());
+    EXPECT_EQ(w->recentFiles().paths(), (std::vector<std::string>{dir.file("renamed.vt6d"), second, first}));
+    EXPECT_EQ(QSettings("Corvane", "VANTU").value("2014.6.4/File1").toString().toStdString(), dir.file("renamed.vt6d"));
+    emit w->actions().fileMenu->aboutToShow();
+    EXPECT_EQ(w->actions().recentFiles[0]->text(), "1 renamed.vt6d");
+    // saving under a name already listed moves it up
+    saveAnswer = QString::fromStdString(first);
+    ASSERT_TRUE(w->saveProjectAs());
+    EXPECT_EQ(w->recentFiles().paths(), (std::vector<std::string>{first, dir.file("renamed.vt6d"), second}));
+    saveAnswer = QString::fromStdString(dir.file("no/such/folder.vt6d"));
+    messages.shown.clear();
+    EXPECT_FALSE(w->saveProjectAs());
+    EXPECT_EQ(w->recentFiles().paths(), (std::vector<std::string>{first, dir.file("renamed.vt6d"), second}));
+}
+
 TEST_F(MainFormTest, OnlyTheFirstDroppedFileOpens) {
     auto w = makeWindow();
     const std::string first = copyExample("pipe_pile_english", "first");

@@ -45,7 +45,9 @@ TEST_F(MainFormTest, OpenEditRunAndFindTheResults) {
     EXPECT_GT(w->project().ResultPointCount, 0);
     EXPECT_EQ(w->graphs().pltSkin.curveCount(), 4);  // FHWA, USACE, Lambda and API are selected
     EXPECT_EQ(w->graphs().pltSkin.line(0).name, "FHWA");
-    EXPECT_EQ(w->graphs().pltCombine.pointCount(), w->project().ResultPointCount);
+    // the capacity graphs hold every computed step (0 to 80 ft), the plot file the printed ones
+    EXPECT_EQ(w->graphs().pltCombine.pointCount(), 81);
+    EXPECT_EQ(w->project().ResultPointCount, 17);
     EXPECT_TRUE(w->actions().graph(GraphItem::CombinedPlot)->isEnabled());
     EXPECT_TRUE(w->actions().graph(GraphItem::AxialLoadSettlement)->isEnabled());
     EXPECT_TRUE(w->children().windows().isEmpty());  // a run closes the child windows
@@ -63,6 +65,30 @@ TEST_F(MainFormTest, OpenEditRunAndFindTheResults) {
     w->runAnalysis();
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(w->resultsLoaded());
+}
+
+// A pile without a modulus of elasticity: the engine computes the capacities and the t-z
+// curves but no load-settlement. The run says so in its one message, and the Graphics
+// items of the graphs with data are enabled, the others not.
+TEST_F(MainFormTest, ARunWithoutLoadSettlementEnablesTheGraphsItComputed) {
+    auto w = makeWindow();
+    const std::string project = writeVariant("pipe_pile_english", "nomodulus", "0 0 24 23 29000000 82 2\r\n",
+                                             "0 0 24 23 0 82 2\r\n");
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(project)));
+    w->runAnalysis();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              "Computations are completed. Please, check output file for results or error messages.\r\r"
+              "Not computed: the load distribution, the load-settlement curve and the Q-w curve: the pile's "
+              "modulus of elasticity is 0 (Pile Material).");
+    EXPECT_TRUE(w->resultsLoaded());
+    for (GraphItem item : {GraphItem::UnitSkinFriction, GraphItem::SkinFriction, GraphItem::TipResistance,
+                           GraphItem::TotalCapacity, GraphItem::CombinedPlot, GraphItem::TzCurves})
+        EXPECT_TRUE(w->actions().graph(item)->isEnabled()) << static_cast<int>(item);
+    for (GraphItem item : {GraphItem::LoadDistribution, GraphItem::AxialLoadSettlement, GraphItem::QwCurve,
+                           GraphItem::ExtraTzCurves})
+        EXPECT_FALSE(w->actions().graph(item)->isEnabled()) << static_cast<int>(item);
+    EXPECT_TRUE(std::filesystem::exists(changeExtension(project, ".gwi")));
 }
 
 TEST_F(MainFormTest, RunOfANewProjectAsksForANameFirst) {

@@ -13,7 +13,10 @@
 #include <QTest>
 #include <limits>
 
+#include "graphs/graph_painter.h"
 #include "graphs/soil_layer_marks.h"
+#include "graphs/title_block_painter.h"
+#include "support/image_pixels.h"
 #include "support/pdf_pages.h"
 #include "support/temp_dir.h"
 #include "ui/graph_windows.h"
@@ -136,6 +139,89 @@ TEST(PlotForm, MouseReadOutInTheTitle) {
     EXPECT_EQ(form.windowTitle().toStdString(), readout.toStdString());
     // Outside the plot the point is clamped to it.
     EXPECT_EQ(form.canvas()->readoutAt(QPoint(0, 0)).toStdString(), "Total Capacity vs Depth X: 0 Y: 0");
+}
+
+// The plot's frame in a saved picture: the longest run of black pixels in a row is its
+// top edge (the grid is grey and dotted). Its first pixel and row.
+QPoint frameTopLeft(const QImage& image) {
+    QPoint best;
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 64 ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                best = QPoint(x - run + 1, y);
+            }
+        }
+    }
+    return best;
+}
+
+// A picture is laid out at its own resolution: the margins around the plot (made of the
+// text height and fractions of an inch) grow with the pixels per inch, so that a 300 ppi
+// picture of 6 by 4 inches looks as the 72 ppi one does, four times finer.
+TEST(PlotForm, SavedPicturesAreLaidOutAtTheirOwnResolution) {
+    test::TempDir dir;
+    TGraphPlot g = capacityGraph();
+    g.Markers = 0;
+    TPlotForm form(g);
+    form.resize(800, 600);
+    QPoint corner[2];
+    const double ppi[2] = {72, 300};
+    for (int i = 0; i < 2; ++i) {
+        PictureRequest r;
+        r.pixels = picturePixels(6, 4, ppi[i]);
+        r.dotsPerInch = ppi[i];
+        const QString path = QString::fromStdString(dir.file("g" + std::to_string(i) + ".png"));
+        ASSERT_EQ(form.savePictureTo(path, r), "");
+        corner[i] = frameTopLeft(QImage(path));
+    }
+    const double scale = 300.0 / 72;
+    EXPECT_GT(corner[0].x(), 20);
+    EXPECT_NEAR(corner[1].x(), corner[0].x() * scale, 2 * scale) << corner[0].x();
+    EXPECT_NEAR(corner[1].y(), corner[0].y() * scale, 2 * scale) << corner[0].y();
+}
+
+// Printed pages and PDF files carry the title block along their bottom; PNG files do not.
+TEST(PlotForm, PrintedAndPdfPagesCarryTheTitleBlock) {
+    test::TempDir dir;
+    TGraphPlot g = capacityGraph();
+    TPlotForm form(g);
+    form.resize(800, 600);
+    int asked = 0;
+    form.titleBlock = [&asked] {
+        ++asked;
+        return TitleBlock{"Pile P-12", "pile.vt6d", "J-77", "FHWA; load transfer: FHWA", "2014-06-04"};
+    };
+    PictureRequest r;
+    r.pixels = QSize(432, 288);
+    r.dotsPerInch = 72;
+    ASSERT_EQ(form.savePictureTo(QString::fromStdString(dir.file("g.png")), r), "");
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(form.savePictureTo(QString::fromStdString(dir.file("g.pdf")), r), "");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(test::pdfPageCount(dir.file("g.pdf")), 1);
+
+    // On a page the graph stands above the box: the box's frame spans the page's width at
+    // its bottom, and the plot's frame ends above it.
+    QImage page(QSize(600, 450), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        paintPageWithTitleBlock(painter, page.size(), form.titleBlock(), 72, [&](QPainter& p, QSize size) {
+            paintGraph(p, size, g, defaultPaintOptions(g, PlotTarget::Printer, 72));
+        });
+    }
+    const int boxTop = page.height() - titleBlockHeight(72);
+    EXPECT_GT(test::countDark(page, QRect(0, boxTop, 600, titleBlockHeight(72))), 600);  // frame and text
+    EXPECT_EQ(test::countDark(page, QRect(0, boxTop - titleBlockGap(72) + 1, 600, titleBlockGap(72) - 2)), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.file("printed.pdf")));
+    ASSERT_TRUE(form.printTo(printer));
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(PlotForm, SavesPrintsCopiesAndExports) {
