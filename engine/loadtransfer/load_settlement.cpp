@@ -1,6 +1,7 @@
 #include "loadtransfer/load_settlement.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "input/depth_reach.h"
 
@@ -80,7 +81,8 @@ double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z) {
 }
 
 LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCurves& curves,
-                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments) {
+                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments,
+                                     bool withCurve) {
     LoadSettlement result;
     const std::vector<RigidityPoint> table = rigidityTable(p);
     for (const RigidityPoint& r : table) {
@@ -97,10 +99,10 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
     const DepthReach rows = rowsFromTheSecond(table);
     const DepthReach nodeReach = nodeDepths(nodes);
 
-    for (float level : kTipMovements) {
-        SettlementLevel out;
-        // in double precision, like every other inch-to-metre conversion of the curves
-        out.tipMovement = english ? level : double(level) / double(39.37f);
+    // The pile walked from the tip up for one tip movement; the distribution rows are
+    // kept when `distribution` is given.
+    auto walk = [&](double tipMovement, SettlementPoint& out, std::vector<DistributionRow>* distribution) {
+        out.tipMovement = tipMovement;
         out.tipLoad = loadAt(qw, out.tipMovement);
         double loadBottom = out.tipLoad;
         double moveBottom = out.tipMovement;
@@ -125,14 +127,39 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
                 }
                 zMid = zNew;
             }
-            out.rows.push_back({y, loadMid, zNew});
+            if (distribution) distribution->push_back({y, loadMid, zNew});
             loadBottom = loadTop;
             moveBottom = moveTop;
             y -= h;
         }
         out.topLoad = loadTop;
         out.topMovement = moveTop;
-        result.levels.push_back(out);
+    };
+    // in double precision, like every other inch-to-metre conversion of the curves
+    auto working = [english](double inches) { return english ? inches : inches / double(39.37f); };
+
+    for (float level : kTipMovements) {
+        SettlementLevel out;
+        SettlementPoint point;
+        walk(working(level), point, &out.rows);
+        out.tipMovement = point.tipMovement;
+        out.tipLoad = point.tipLoad;
+        out.topLoad = point.topLoad;
+        out.topMovement = point.topMovement;
+        out.iterationBounded = point.iterationBounded;
+        result.levels.push_back(std::move(out));
+    }
+    if (!withCurve) return result;
+    for (size_t l = 0; l < std::size(kTipMovements); ++l) {
+        const SettlementLevel& level = result.levels[l];
+        result.curve.push_back({level.tipMovement, level.tipLoad, level.topLoad, level.topMovement, level.iterationBounded});
+        if (l + 1 == std::size(kTipMovements)) break;
+        const double from = std::log(double(kTipMovements[l])), to = std::log(double(kTipMovements[l + 1]));
+        for (int k = 1; k < kCurvePointsPerLevel; ++k) {
+            SettlementPoint point;
+            walk(working(std::exp(from + (to - from) * k / kCurvePointsPerLevel)), point, nullptr);
+            result.curve.push_back(point);
+        }
     }
     return result;
 }

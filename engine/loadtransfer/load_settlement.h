@@ -23,10 +23,23 @@ struct SettlementLevel {
     bool iterationBounded = false;      // the mid-point iteration reached its bound
 };
 
+// A point of the load-settlement curve between the nine levels.
+struct SettlementPoint {
+    double tipMovement = 0, tipLoad = 0, topLoad = 0, topMovement = 0;
+    bool iterationBounded = false;
+};
+
 struct LoadSettlement {
     bool rigidityMissing = false;  // zero or invalid modulus x area: nothing computed
     std::vector<SettlementLevel> levels;
+    // The curve at kCurvePointsPerLevel tip movements from each level to the next (the
+    // levels themselves included), evenly spaced on a logarithmic scale of the tip
+    // movement: enough points to read the settlement at a service load. Made only when
+    // asked for; the report and the plot file keep the nine levels.
+    std::vector<SettlementPoint> curve;
 };
+
+constexpr int kCurvePointsPerLevel = 8;
 
 // Upper bound of the mid-point iteration of one segment.
 constexpr int kMaxMidPointIterations = 500;
@@ -39,7 +52,8 @@ struct RigidityPoint {
 std::vector<RigidityPoint> rigidityTable(const ProjectInput& project);
 
 LoadSettlement computeLoadSettlement(const ProjectInput& project, const LoadTransferCurves& curves,
-                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments);
+                                     const std::vector<TzNode>& nodes, const Curve10& qw, int segments,
+                                     bool withCurve = false);
 
 // Unit load transfer at depth y for a movement z, between the nodes around y.
 double unitTransferAt(const std::vector<TzNode>& nodes, double y, double z);

@@ -316,6 +316,20 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
                          }
                      }};
 
+    const std::vector<SettlementPoint>& curve = lt.settlement.curve;
+    Table settlementCurve{"load_settlement_curve",
+                          {integer("point"), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
+                           real(with("tip_load", u.force)), real(with("tip_movement", u.movement)),
+                           integer("iteration_bounded")},
+                          [&curve, toForce](RowSink& values) {
+                              for (size_t i = 0; i < curve.size(); ++i) {
+                                  const SettlementPoint& point = curve[i];
+                                  addRow(values, {double(i + 1), point.topLoad / toForce, point.topMovement,
+                                                  point.tipLoad / toForce, point.tipMovement,
+                                                  double(point.iterationBounded)});
+                              }
+                          }};
+
     Table verification{"verification_curves",
                        {integer("curve"), real(with("depth_below_ground", u.length)), integer("in_soil_range"),
                         integer("curve_number")},
@@ -333,7 +347,7 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
         }
     };
 
-    for (Table* t : {&input, &tz, &qw, &distribution, &settlement, &verification}) out.tables.push_back(std::move(*t));
+    for (Table* t : {&input, &tz, &qw, &distribution, &settlement, &settlementCurve, &verification}) out.tables.push_back(std::move(*t));
     return out;
 }
 

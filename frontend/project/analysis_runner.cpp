@@ -144,6 +144,7 @@ bool AnalysisRunner::Run() {
                                                         : runStopReason(resultsData_);
             add(resultsNote(load, project_, why));
             applyEveryCapacityStep(resultsData_, project_, graphs_);
+            applyLoadSettlementCurve(resultsData_, project_, graphs_);
         } else {
             add(std::string(kRunErrorMessage) + "\r" + load.error);
         }

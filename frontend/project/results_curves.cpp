@@ -110,4 +110,25 @@ bool applyEveryCapacityStep(const ResultsData& data, const TProgramData& project
     return true;
 }
 
+bool applyLoadSettlementCurve(const ResultsData& data, const TProgramData& project, ResultGraphs& graphs) {
+    const Json doc = parsed(data);
+    if (!doc.is_object() || doc.value("unit_system", std::string()) != (project.UnitSystem == 1 ? "English" : "SI"))
+        return false;
+    const Json& transfer = doc["load_transfer"];
+    if (!transfer.is_object() || graphs.pltAxial.curveCount() != 1 || graphs.pltAxial.pointCount() == 0) return false;
+    const Json& table = transfer["load_settlement_curve"];
+    if (!table.is_object() || !table["columns"].is_array() || !table["rows"].is_array()) return false;
+    const Json& columns = table["columns"];
+    const int load = columnOf(columns, {"top_load_"});
+    const int movement = columnOf(columns, {"top_movement_"});
+    if (load < 0 || movement < 0 || table["rows"].size() < 2) return false;
+    std::vector<TFloatPoint> points{{0, 0}};  // from the origin, as the plot file's curve
+    for (const Json& row : table["rows"]) {
+        if (!row.is_array() || row.size() != columns.size()) return false;
+        points.push_back({number(row[static_cast<size_t>(load)]), number(row[static_cast<size_t>(movement)])});
+    }
+    graphs.pltAxial.line(0).points = std::move(points);
+    return true;
+}
+
 }  // namespace vantu

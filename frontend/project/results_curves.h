@@ -23,4 +23,11 @@ std::string runStopReason(const ResultsData& data);
 // they are. Returns true when the curves were replaced.
 bool applyEveryCapacityStep(const ResultsData& data, const TProgramData& project, ResultGraphs& graphs);
 
+// Gives the load-settlement graph the results data's curve between the nine levels of the
+// plot file (65 points from the origin on), so that the settlement at a service load can
+// be read off it. The graph must hold the load-settlement curve of the same run; data
+// without the curve or of another unit system leave it as it is. Returns true when the
+// curve was replaced.
+bool applyLoadSettlementCurve(const ResultsData& data, const TProgramData& project, ResultGraphs& graphs);
+
 }  // namespace vantu

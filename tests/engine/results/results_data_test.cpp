@@ -198,6 +198,21 @@ TEST_P(ResultsData, AgreesWithTheReportAndThePlotFile) {
         const std::vector<std::string> printedRow = words(plot[plotLine++]);
         for (size_t k = 0; k < 4; ++k) EXPECT_AS_PRINTED(row[k + 1].get<double>(), printedRow[k]);
     }
+    // The curve between the levels: every eighth point is a level, the tip movements in
+    // between evenly spaced on a logarithmic scale.
+    const Json& levels = lt["load_settlement"]["rows"];
+    const Json& curve = lt["load_settlement_curve"]["rows"];
+    ASSERT_EQ(curve.size(), 65u);
+    for (size_t i = 0; i < curve.size(); ++i) {
+        if (i % 8 == 0) {
+            for (size_t k = 1; k < 6; ++k) EXPECT_EQ(curve[i][k], levels[i / 8][k]) << "point " << i + 1;
+            continue;
+        }
+        const double below = levels[i / 8][4].get<double>(), above = levels[i / 8 + 1][4].get<double>();
+        const double expected = below * std::pow(above / below, double(i % 8) / 8);
+        EXPECT_NEAR(curve[i][4].get<double>(), expected, 1e-12 * expected) << "point " << i + 1;
+    }
+
     size_t qwLine = 0;
     while (report[qwLine].find("TIP   LOAD        TIP MOVEMENT") == std::string::npos) ++qwLine;
     qwLine += 3;
@@ -225,7 +240,8 @@ TEST_P(ResultsData, AgreesWithTheReportAndThePlotFile) {
     }
     EXPECT_EQ(plotLine, plot.size());
 
-    for (const char* table : {"tz_curves", "qw_curve", "load_distribution", "load_settlement", "load_transfer_input"})
+    for (const char* table : {"tz_curves", "qw_curve", "load_distribution", "load_settlement", "load_settlement_curve",
+                              "load_transfer_input"})
         expectCsvHoldsTable(w.csvFolder + "/" + table + ".csv", lt[table]);
     expectCsvHoldsTable(w.csvFolder + "/soil_points.csv", j["project"]["soil_points"]);
 }

@@ -92,6 +92,9 @@ const std::map<std::string, Names> kLoadTransferTables = {
     {"load_settlement",
      {"level", "top_load_<force>", "top_movement_<movement>", "tip_load_<force>", "tip_movement_<movement>",
       "iteration_bounded"}},
+    {"load_settlement_curve",
+     {"point", "top_load_<force>", "top_movement_<movement>", "tip_load_<force>", "tip_movement_<movement>",
+      "iteration_bounded"}},
     {"verification_curves", withCurve({"curve", "depth_below_ground_<length>", "in_soil_range", "curve_number"})},
 };
 

@@ -4,6 +4,7 @@
 #include "project/analysis_runner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <clocale>
@@ -167,6 +168,27 @@ TEST(AnalysisRunner, CapacityGraphsHoldEveryComputedStep) {
     }
     // the load distribution keeps the plot file's rows
     EXPECT_EQ(f.graphs.pltLoad.pointCount(), 5);
+}
+
+// The load-settlement graph holds the curve between the nine levels of the plot file:
+// the origin and 65 points, every eighth one of the levels, the settlement growing with
+// the tip movement throughout.
+TEST(AnalysisRunner, LoadSettlementGraphHoldsTheCurveBetweenTheLevels) {
+    Fixture f;
+    ASSERT_TRUE(f.runner.Run());
+    ASSERT_EQ(f.runner.engineStatus(), 0);
+    const TGraphPlot& g = f.graphs.pltAxial;
+    ASSERT_EQ(g.curveCount(), 1);
+    ASSERT_EQ(g.pointCount(), 66);
+    EXPECT_EQ(g.point(0, 0), (TFloatPoint{0, 0}));
+    const nlohmann::json levels =
+        nlohmann::json::parse(f.runner.resultsData().json)["load_transfer"]["load_settlement"]["rows"];
+    ASSERT_EQ(levels.size(), 9u);
+    for (int l = 0; l < 9; ++l) {
+        EXPECT_EQ(static_cast<double>(g.point(0, 1 + 8 * l).x), levels[l][1].get<double>()) << l;
+        EXPECT_EQ(static_cast<double>(g.point(0, 1 + 8 * l).y), levels[l][2].get<double>()) << l;
+    }
+    for (int k = 1; k < 66; ++k) EXPECT_GT(g.point(0, k).y, g.point(0, k - 1).y) << k;
 }
 
 // The longest pile the engine takes: 500 segments of 1 ft down to 500.7 ft (a 4 in pile of
