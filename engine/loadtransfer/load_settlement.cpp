@@ -140,19 +140,12 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
 
     for (float level : kTipMovements) {
         SettlementLevel out;
-        SettlementPoint point;
-        walk(working(level), point, &out.rows);
-        out.tipMovement = point.tipMovement;
-        out.tipLoad = point.tipLoad;
-        out.topLoad = point.topLoad;
-        out.topMovement = point.topMovement;
-        out.iterationBounded = point.iterationBounded;
+        walk(working(level), out, &out.rows);
         result.levels.push_back(std::move(out));
     }
     if (!withCurve) return result;
     for (size_t l = 0; l < std::size(kTipMovements); ++l) {
-        const SettlementLevel& level = result.levels[l];
-        result.curve.push_back({level.tipMovement, level.tipLoad, level.topLoad, level.topMovement, level.iterationBounded});
+        result.curve.push_back(result.levels[l]);
         if (l + 1 == std::size(kTipMovements)) break;
         const double from = std::log(double(kTipMovements[l])), to = std::log(double(kTipMovements[l + 1]));
         for (int k = 1; k < kCurvePointsPerLevel; ++k) {

@@ -17,16 +17,16 @@ struct DistributionRow {
     double movement = 0;  // mid-point movement
 };
 
-struct SettlementLevel {
-    double tipMovement = 0, tipLoad = 0, topLoad = 0, topMovement = 0;
-    std::vector<DistributionRow> rows;  // from the tip upwards
-    bool iterationBounded = false;      // the mid-point iteration reached its bound
-};
 
-// A point of the load-settlement curve between the nine levels.
+// The pile head and tip for one assumed tip movement.
 struct SettlementPoint {
     double tipMovement = 0, tipLoad = 0, topLoad = 0, topMovement = 0;
-    bool iterationBounded = false;
+    bool iterationBounded = false;  // the mid-point iteration reached its bound
+};
+
+// One of the nine levels, with its load distribution.
+struct SettlementLevel : SettlementPoint {
+    std::vector<DistributionRow> rows;  // from the tip upwards
 };
 
 struct LoadSettlement {

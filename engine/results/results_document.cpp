@@ -252,6 +252,23 @@ void addCurveColumns(Table& t, const Units& u) {
                                        real(with("movement", u.movement)), real(with("unit_load_transfer", u.transfer))});
 }
 
+// The pile head and tip at each assumed tip movement: the nine levels, or the curve
+// between them.
+template <typename Point>
+Table settlementTable(const char* name, const char* counter, const std::vector<Point>& points, const Units& u,
+                      double toForce) {
+    return {name,
+            {integer(counter), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
+             real(with("tip_load", u.force)), real(with("tip_movement", u.movement)), integer("iteration_bounded")},
+            [&points, toForce](RowSink& values) {
+                for (size_t i = 0; i < points.size(); ++i) {
+                    const SettlementPoint& p = points[i];
+                    addRow(values, {double(i + 1), p.topLoad / toForce, p.topMovement, p.tipLoad / toForce,
+                                    p.tipMovement, double(p.iterationBounded)});
+                }
+            }};
+}
+
 LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
     const LoadTransferResults& lt = r.loadTransfer;
     const bool english = r.project.english();
@@ -304,31 +321,8 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
             }
         }
     };
-    Table settlement{"load_settlement",
-                     {integer("level"), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
-                      real(with("tip_load", u.force)), real(with("tip_movement", u.movement)),
-                      integer("iteration_bounded")},
-                     [&levels, toForce](RowSink& values) {
-                         for (size_t l = 0; l < levels.size(); ++l) {
-                             const SettlementLevel& level = levels[l];
-                             addRow(values, {double(l + 1), level.topLoad / toForce, level.topMovement,
-                                             level.tipLoad / toForce, level.tipMovement, double(level.iterationBounded)});
-                         }
-                     }};
-
-    const std::vector<SettlementPoint>& curve = lt.settlement.curve;
-    Table settlementCurve{"load_settlement_curve",
-                          {integer("point"), real(with("top_load", u.force)), real(with("top_movement", u.movement)),
-                           real(with("tip_load", u.force)), real(with("tip_movement", u.movement)),
-                           integer("iteration_bounded")},
-                          [&curve, toForce](RowSink& values) {
-                              for (size_t i = 0; i < curve.size(); ++i) {
-                                  const SettlementPoint& point = curve[i];
-                                  addRow(values, {double(i + 1), point.topLoad / toForce, point.topMovement,
-                                                  point.tipLoad / toForce, point.tipMovement,
-                                                  double(point.iterationBounded)});
-                              }
-                          }};
+    Table settlement = settlementTable("load_settlement", "level", levels, u, toForce);
+    Table settlementCurve = settlementTable("load_settlement_curve", "point", lt.settlement.curve, u, toForce);
 
     Table verification{"verification_curves",
                        {integer("curve"), real(with("depth_below_ground", u.length)), integer("in_soil_range"),

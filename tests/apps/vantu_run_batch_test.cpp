@@ -157,7 +157,7 @@ TEST(VantuRunBatch, ParallelRunsOfOneProjectIntoTwoFoldersAreIdentical) {
     EXPECT_EQ(readFile(dir.file("a.status")), "0\n");
     EXPECT_EQ(readFile(dir.file("b.status")), "0\n");
     const std::map<std::string, std::string> a = filesBelow(dir.file("a")), b = filesBelow(dir.file("b"));
-    EXPECT_EQ(a.size(), 3u + 5 + 8 + 6);  // report, plot, JSON; CSV: project, four methods, load transfer
+    EXPECT_EQ(a.size(), 3u + 5 + 8 + 7);  // report, plot, JSON; CSV: project, four methods, load transfer
     EXPECT_TRUE(a.count("pile.vt6o") && a.count("pile.json") && a.count("pile.csv/api_rp2a_segments.csv"));
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(fs::exists(dir.file("pile.vt6o")));  // nothing beside the project
