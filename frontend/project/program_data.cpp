@@ -50,7 +50,7 @@ void TProgramData::buildTables() {
     tblDataSand.setMinRows(2);
     tblDataSand.maxRows = 2;
     tblDataSand.topLeft = "Location";
-    tblDataSand.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataSand.addColumn(real({"Effective Unit Weight", "(buoyant below the water table)"}, "F/L2^3"));
     tblDataSand.addColumn(real({"Friction", "Angle (degrees)"}, ""));
     tblDataSand.addColumn(whole({"Blow Counts", "(optional)"}, 0, 100));
     tblDataSand.addColumn(real({"Ko"}, ""));
@@ -63,7 +63,7 @@ void TProgramData::buildTables() {
     tblDataClay.setMinRows(2);
     tblDataClay.maxRows = 2;
     tblDataClay.topLeft = "Location";
-    tblDataClay.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataClay.addColumn(real({"Effective Unit Weight", "(buoyant below the water table)"}, "F/L2^3"));
     tblDataClay.addColumn(real({"Undrained Shear", "Strength"}, "F/L2^2"));
     tblDataClay.addColumn(real({"Remolded Shear", "Strength"}, "F/L2^2"));
     tblDataClay.addColumn(real({"Plastic Index", "PI (%, optional)"}, ""));
