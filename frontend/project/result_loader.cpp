@@ -232,7 +232,7 @@ LoadedResults readPlotFile(PlotReader& in, const TProgramData& project, const Re
 
     for (TGraphPlot* p : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine}) {
         if (hasPoints(*p)) {
-            setSoilLayerMarks(*p, layers);
+            setSoilLayerMarks(*p, layers, project.WaterTableDepth);
         } else {
             p->setMarkCount(0);
         }
