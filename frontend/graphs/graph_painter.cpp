@@ -15,6 +15,7 @@
 #include "graphs/curve_styles.h"
 #include "graphs/graph_fonts.h"
 #include "graphs/layer_patterns.h"
+#include "graphs/water_table_symbol.h"
 
 namespace vantu {
 namespace {
@@ -311,6 +312,14 @@ void paintLayerStrip(QPainter& p, const TGraphPlot& graph, const GraphPaintOptio
         p.setPen(Qt::black);
         p.drawText(label, Qt::AlignCenter, name);
         p.restore();
+    }
+    // The water table across the strip, its symbol near the strip's right edge.
+    if (graph.WaterTableDepth) {
+        const int y = g.mapping.toPixelY(*graph.WaterTableDepth);
+        if (y >= strip.top() && y <= strip.bottom()) {
+            const double size = std::min(12 * scale, strip.width() / 3.0);
+            drawWaterTable(p, strip.left(), strip.right(), y, strip.right() - size, size);
+        }
     }
     p.restore();
 }

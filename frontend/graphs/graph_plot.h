@@ -3,6 +3,7 @@
 // The window that draws it is a class of its own; nothing here draws.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     std::string XCaption2, XUnits2, YCaption2, YUnits2;
     std::string XCaption3, XUnits3, YCaption3, YUnits3;
     bool XOnTop = true;
+    // Depth of the water table (in the y unit), drawn in the soil-layer strip; none when
+    // not given.
+    std::optional<long double> WaterTableDepth;
 
     // Unit system of the unit captions, clamped to 1..3. Point values are never converted.
     int Units() const { return units_; }

@@ -4,7 +4,7 @@
 
 namespace vantu {
 
-void setSoilLayerMarks(TGraphPlot& graph, const std::vector<SoilLayer>& layers) {
+void setSoilLayerMarks(TGraphPlot& graph, const std::vector<SoilLayer>& layers, std::optional<long double> waterTableDepth) {
     graph.setMarkCount(0);
     graph.setMarkCount(static_cast<int>(layers.size()));
     graph.setPointCount(LineList::Marks, 1);
@@ -27,6 +27,7 @@ void setSoilLayerMarks(TGraphPlot& graph, const std::vector<SoilLayer>& layers) 
         }
         mark.points[0].y = layer.bottomDepth;
     }
+    graph.WaterTableDepth = waterTableDepth;
     graph.ShowLayers = true;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr long double kSmallestDiameter = 1e-4L;
 constexpr long double kPi = 3.1416L;  // as the profile has always been drawn
 constexpr long double kMargin = 1.05L;
-constexpr int kLabelDigits = 15;
+constexpr int kLabelDigits = 10;  // as the fields show a converted value
 
 bool finite(const ProfileBounds& b) {
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) && std::isfinite(b.ymax);
@@ -47,6 +47,7 @@ SoilPileProfile buildSoilPileProfile(const ProfileInput& in) {
     }
     b.ymin = std::min(b.ymin, top);
     b.ymax = std::max({b.ymax, tip, in.layers.back().bottomDepth});
+    if (in.waterTableDepth && std::isfinite(*in.waterTableDepth)) b.ymax = std::max(b.ymax, *in.waterTableDepth);
     b.xmin *= kMargin;
     b.xmax *= kMargin;
     b.ymin *= kMargin;
@@ -84,7 +85,9 @@ long double ProfileFit::depthAt(int py) const {
     return fitted_.ymin + (fitted_.ymax - fitted_.ymin) * py / height_;
 }
 
-std::string profileLayerLabel(int soilType, long double top, long double bottom, bool printed) {
+std::string profileLengthUnit(int unitSystem) { return unitSystem == 2 ? "m" : "ft"; }
+
+std::string profileLayerLabel(int soilType, long double top, long double bottom, bool printed, int unitSystem) {
     const char* soil = nullptr;
     switch (soilType) {
         case 1: soil = "Sand"; break;
@@ -96,15 +99,16 @@ std::string profileLayerLabel(int soilType, long double top, long double bottom,
         default: return {};
     }
     if (soilType > 2 && !printed) return soil;
-    return "depth= " + formatGeneral(top, kLabelDigits) + " - " + formatGeneral(bottom, kLabelDigits) + "; " + soil;
+    return "depth= " + formatGeneral(top, kLabelDigits) + " - " + formatGeneral(bottom, kLabelDigits) + " " +
+           profileLengthUnit(unitSystem) + "; " + soil;
 }
 
-std::string profileDepthTitle(long double depth) {
+std::string profileDepthTitle(long double depth, int unitSystem) {
     // Always "." as decimal separator, as every number the graphs show.
     char buffer[400];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(depth),
                                    std::chars_format::fixed, 1).ptr;
-    return "  Depth: " + std::string(buffer, end);
+    return "  Depth: " + std::string(buffer, end) + " " + profileLengthUnit(unitSystem);
 }
 
 }  // namespace vantu

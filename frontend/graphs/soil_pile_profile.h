@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ProfileInput {
     long double taperAngle = 0;     // degrees
     int unitSystem = 1;             // 1 English, 2 S.I.
     std::vector<SoilLayer> layers;  // in table order, bottom depths in L2
+    std::optional<long double> waterTableDepth;  // L2 below the ground surface
 };
 
 struct ProfilePoint {
@@ -44,8 +46,8 @@ long double profilePileWidth(const ProfileInput& in);
 // Builds outline and bounds. Without soil layers nothing is built (empty outline, zero
 // bounds). The taper angle is taken to radians with 3.1416 / 180; each side of the tip
 // moves inward by tan(angle) * TotalLength. Bounds start at 0, extend over the corners'
-// x, the top's depth, the tip's depth and the last layer's bottom, and are then
-// multiplied by 1.05.
+// x, the top's depth, the tip's depth, the last layer's bottom and the water table, and
+// are then multiplied by 1.05.
 SoilPileProfile buildSoilPileProfile(const ProfileInput& in);
 
 // The bounds fitted to a window of width x height pixels with one scale across and down.
@@ -70,13 +72,17 @@ private:
     bool broken_ = false;
 };
 
-// A layer's label: "depth= top - bottom; Sand" (type 1), "...; Clay" (2); on the screen the
-// other types name only the soil ("Shale", "Strong Rock", "Gravel", "Weak Rock"), on a
-// printed page they carry the depths too ("...; Soft Rock" for type 6). Depths in the
-// shortest general form.
-std::string profileLayerLabel(int soilType, long double top, long double bottom, bool printed);
+// A layer's label: "depth= top - bottom ft; Sand" (type 1; "m" in S.I.), "...; Clay" (2);
+// on the screen the other types name only the soil ("Shale", "Strong Rock", "Gravel",
+// "Weak Rock"), on a printed page they carry the depths too ("...; Soft Rock" for type 6).
+// Depths in the shortest general form.
+std::string profileLayerLabel(int soilType, long double top, long double bottom, bool printed, int unitSystem);
 
-// The window title for the mouse at a depth: "  Depth: " and the depth with one decimal.
-std::string profileDepthTitle(long double depth);
+// The length unit of depths: "ft" (English) or "m" (S.I.).
+std::string profileLengthUnit(int unitSystem);
+
+// The window title for the mouse at a depth: "  Depth: ", the depth with one decimal and
+// its unit ("  Depth: 12.5 ft").
+std::string profileDepthTitle(long double depth, int unitSystem);
 
 }  // namespace vantu

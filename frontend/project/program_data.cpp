@@ -34,6 +34,11 @@ constexpr FieldFactors kToSI{25.4L, 0.0254L * 0.0254L, 0.004448221999L / (0.0254
 
 }  // namespace
 
+long double ProjectLengthFactor(int from, int to) {
+    if (from == to) return 1;
+    return to == 1 ? kToEnglish.length : kToSI.length;
+}
+
 TProgramData::TProgramData(TableRegistry& registry)
     : tblDataSand(registry), tblDataClay(registry), D(registry), TblTZDepth(registry), Sectionaldata(registry) {
     buildTables();
@@ -45,7 +50,7 @@ void TProgramData::buildTables() {
     tblDataSand.setMinRows(2);
     tblDataSand.maxRows = 2;
     tblDataSand.topLeft = "Location";
-    tblDataSand.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataSand.addColumn(real({"Effective Unit Weight", "(buoyant below the water table)"}, "F/L2^3"));
     tblDataSand.addColumn(real({"Friction", "Angle (degrees)"}, ""));
     tblDataSand.addColumn(whole({"Blow Counts", "(optional)"}, 0, 100));
     tblDataSand.addColumn(real({"Ko"}, ""));
@@ -58,7 +63,7 @@ void TProgramData::buildTables() {
     tblDataClay.setMinRows(2);
     tblDataClay.maxRows = 2;
     tblDataClay.topLeft = "Location";
-    tblDataClay.addColumn(real({"Effective", "Unit Weight"}, "F/L2^3"));
+    tblDataClay.addColumn(real({"Effective Unit Weight", "(buoyant below the water table)"}, "F/L2^3"));
     tblDataClay.addColumn(real({"Undrained Shear", "Strength"}, "F/L2^2"));
     tblDataClay.addColumn(real({"Remolded Shear", "Strength"}, "F/L2^2"));
     tblDataClay.addColumn(real({"Plastic Index", "PI (%, optional)"}, ""));
@@ -177,6 +182,8 @@ void TProgramData::CreateNew() {
     CriticalDepthOption = 0;
     CriticalDepth = 0;
     PrintExtraTz = 0;
+    WaterTableDepth.reset();
+    KeepWaterTableFile = false;
     cpt.clear();
     cptSource = {};
     driveability.clear();
@@ -202,6 +209,7 @@ void TProgramData::SetUnitSystem(int s) {
     for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &StickupLength, &IncrementLength,
                            &ProfileBottom, &CriticalDepth})
         *v *= f.length;
+    if (WaterTableDepth) *WaterTableDepth *= f.length;
     // The CPT curve is project data in the project's units as well (cone resistance in
     // ksf or kPa, as the CPT dialog shows it): its file is read with the project's unit
     // system.

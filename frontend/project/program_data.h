@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ namespace clay {
 enum Column { kUnitWeight = 0, kUndrainedStrength, kRemoldedStrength, kPlasticIndex, kYieldStressRatio, kQc,
               kUserSkinFriction, kUserEndBearing };
 }
+
+// The factor that takes a project length (L2: ft or m) from unit system `from` to `to`,
+// the one that a unit switch of the project applies to its lengths.
+long double ProjectLengthFactor(int from, int to);
 
 class TProgramData {
 public:
@@ -86,6 +91,12 @@ public:
     long double CriticalDepth = 0;
     int PrintExtraTz = 0;
     int OffshoreEdition = 0;  // this program ships without the offshore methods
+    // Depth of the water table below the ground surface (L2); none when not given. Kept in
+    // a file of its own beside the project file (project/water_table_file.h).
+    std::optional<long double> WaterTableDepth;
+    // The water-table file beside the project could not be read when it was opened: it is
+    // left as it is on saving unless a water table is set.
+    bool KeepWaterTableFile = false;
     int CptCount() const { return static_cast<int>(cpt.size()); }
 
     std::vector<CptSample> cpt;                    // the CPT curve, Qc in ksf or kPa

@@ -5,6 +5,7 @@
 #include "input/list_reader.h"
 #include "input/project_file_rules.h"
 #include "project/cpt_file.h"
+#include "project/water_table_file.h"
 #include "project/input_messages.h"
 #include "project/word_reader.h"
 
@@ -248,6 +249,14 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
     } catch (const EInputError& e) {
         messages.information(e.fullMessage());
         return nullptr;
+    }
+    // A water-table file that cannot be read costs the project nothing else: it opens
+    // without a water table, and the file stays as it is until a water table is set.
+    try {
+        ReadWaterTableFile(WaterTableFilePath(path), *project);
+    } catch (const EInputError& e) {
+        project->KeepWaterTableFile = true;
+        messages.information("The water table was not read; the project opens without one.\r" + e.fullMessage());
     }
     for (TGridTable* t : project->tables())
         if (t->rowCount() < t->minRows()) t->setRowCount(t->minRows());

@@ -27,6 +27,9 @@ inline constexpr const char* kOffshoreFileMessage =
 // A missing, damaged or truncated project file, or a damaged CPT file, gives nullptr
 // after its input error was shown through messages.information (the message names the
 // file and the line): the caller keeps the project it has. Other errors propagate.
+// The water table comes from its file beside the project (project/water_table_file.h);
+// when that file cannot be read, its message is shown and the project opens without a
+// water table (KeepWaterTableFile set).
 //
 // `offshoreEdition` is the edition of the running program (1 offshore), which decides how
 // an offshore file's methods are taken; `fileEdition`, when given, receives the edition

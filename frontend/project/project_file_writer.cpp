@@ -1,6 +1,7 @@
 #include "project/project_file_writer.h"
 
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "input/number_token.h"
 #include "output/file_replacement.h"
 #include "project/cpt_file.h"
+#include "project/water_table_file.h"
 
 namespace vantu {
 namespace {
@@ -144,6 +146,12 @@ void writeLayers(TProgramData& p, ProjectText& out) {
 
 void TAtomicFileSink::Commit(const std::string& path, const std::string& text) { CommitAll({{path, text}}); }
 
+void TAtomicFileSink::Remove(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) throw ESaveError(cannotWrite(path, "it cannot be removed: " + error.message()));
+}
+
 void TAtomicFileSink::CommitAll(const std::vector<std::pair<std::string, std::string>>& files) {
     try {
         replaceFileTexts(files, Durability::kSynced);
@@ -197,7 +205,15 @@ void SaveToFile(TProgramData& project, TFileSink& sink) {
     } catch (const std::domain_error& e) {
         throw ESaveError(cannotWrite(project.CptFileName, e.what()));
     }
-    sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText}});
+    const std::string waterPath = WaterTableFilePath(project.FileName);
+    if (project.WaterTableDepth) {
+        sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText},
+                        {waterPath, WaterTableFileText(project)}});
+        project.KeepWaterTableFile = false;
+    } else {
+        sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText}});
+        if (!project.KeepWaterTableFile) sink.Remove(waterPath);
+    }
     project.clearModified();
 }
 

@@ -28,6 +28,8 @@ public:
     virtual void CommitAll(const std::vector<std::pair<std::string, std::string>>& files) {
         for (const auto& [path, text] : files) Commit(path, text);
     }
+    // Removes the file at path when it exists, or throws ESaveError.
+    virtual void Remove(const std::string& path) { (void)path; }
 };
 
 // The disk: the text goes to a temporary file in the target's folder, which then
@@ -37,6 +39,7 @@ public:
     void Commit(const std::string& path, const std::string& text) override;
     // Both temporary files are written before either target is replaced.
     void CommitAll(const std::vector<std::pair<std::string, std::string>>& files) override;
+    void Remove(const std::string& path) override;
 };
 
 // The project file's text. Puts the project into the form it is saved in first: a print
@@ -50,6 +53,9 @@ std::string ProjectFileText(TProgramData& project);
 // FileName). Both texts are made before either file is touched. A file that cannot be
 // written is left as it was and ESaveError is thrown; when the project file fails the CPT
 // file is not written. The modified mark is cleared only when both files were written.
+// With a water table its file is written with them (project/water_table_file.h); without
+// one an old water-table file of that name is removed, unless it could not be read when
+// the project was opened (it is then left for the user to mend).
 void SaveToFile(TProgramData& project, TFileSink& sink);
 void SaveToFile(TProgramData& project);
 

@@ -168,7 +168,7 @@ public:
         }
         ResultGraphs& g = r.graphs;
         for (TGraphPlot* p : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
-            if (hasPoints(*p)) setSoilLayerMarks(*p, layers);
+            if (hasPoints(*p)) setSoilLayerMarks(*p, layers, project_.WaterTableDepth);
         for (TGraphPlot* p : g.all()) p->setUnits(units_);
         return std::move(r);
     }

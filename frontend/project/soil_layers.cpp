@@ -19,6 +19,7 @@ ProfileInput profileInput(TProgramData& project) {
     in.taperAngle = project.TaperAngle;
     in.unitSystem = project.UnitSystem;
     in.layers = soilLayers(project);
+    in.waterTableDepth = project.WaterTableDepth;
     return in;
 }
 

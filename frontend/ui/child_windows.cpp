@@ -186,7 +186,11 @@ void TChildWindows::destroyAll() {
 }
 
 void TChildWindows::refreshAll() {
-    for (QMdiSubWindow* window : windows()) activate(window);
+    for (QMdiSubWindow* window : windows()) {
+        activate(window);
+        // Views drawn from the project (the elevation view) redraw at once.
+        if (window->widget()) window->widget()->update();
+    }
 }
 
 void TChildWindows::reloadTables() {

@@ -44,7 +44,8 @@ public:
     // being replaced, or the window no longer applies).
     void destroy(const QString& key);
     void destroyAll();
-    // Shows the project anew in every data dialog and table window (after a unit switch).
+    // Shows the project anew in every data dialog and table window, and redraws every
+    // other child window (after a unit switch).
     void refreshAll();
     // Redraws every table window (columns shown or hidden).
     void reloadTables();

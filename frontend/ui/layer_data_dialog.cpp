@@ -12,6 +12,10 @@
 #include "project/layer_edit.h"
 #include "project/layer_inputs.h"
 #include "project/program_data.h"
+#include "project/water_table.h"
+#include "components/general_format.h"
+#include "components/unit_codes.h"
+#include "widgets/message_boxes.h"
 #include "ui/child_dialog.h"
 
 namespace vantu {
@@ -107,7 +111,9 @@ QWidget* TLayerDataDialog::sandPage() {
     auto* grid = new QGridLayout(page);
     valuesHeader(grid, page);
     int r = 2;
-    addQuantity(grid, r++, tr("1. Effective Unit Weight"), "F/L2^3", sand::kUnitWeight, true);
+    addQuantity(grid, r++, tr("1. Effective Unit Weight (buoyant below the water table)"), "F/L2^3", sand::kUnitWeight,
+                true);
+    addEffectiveWeightRow(grid, r++, true);
 
     heading(grid, r++, tr("2. Friction Angle (Degrees)"), nullptr);
     auto* choice = new QButtonGroup(page);
@@ -157,7 +163,9 @@ QWidget* TLayerDataDialog::clayPage() {
     auto* grid = new QGridLayout(page);
     valuesHeader(grid, page);
     int r = 2;
-    addQuantity(grid, r++, tr("1. Effective Unit Weight"), "F/L2^3", clay::kUnitWeight, false);
+    addQuantity(grid, r++, tr("1. Effective Unit Weight (buoyant below the water table)"), "F/L2^3", clay::kUnitWeight,
+                false);
+    addEffectiveWeightRow(grid, r++, false);
     addQuantity(grid, r++, tr("2. Undrained Shear Strength"), "F/L2^2", clay::kUndrainedStrength, false);
     addQuantity(grid, r++, tr("3. Remolded Shear Strength"), "F/L2^2", clay::kRemoldedStrength, false, &remolded_);
     remoldedNote_ = noteLines(grid, r++, lines(RemoldedStrengthNote(true)), &remolded_);
@@ -179,6 +187,78 @@ QWidget* TLayerDataDialog::clayPage() {
     addQuantity(grid, r++, tr("6b. Yield STress Ratio, YSR"), "", clay::kYieldStressRatio, false, &yieldStress_);
     finishPage(grid, r);
     return page;
+}
+
+void TLayerDataDialog::addEffectiveWeightRow(QGridLayout* grid, int row, bool sand) {
+    QWidget* page = grid->parentWidget();
+    auto* note = new QLabel(page);
+    note->setIndent(note->fontMetrics().averageCharWidth() * 2);
+    auto* button = new QPushButton(tr("Effective from Total..."), page);
+    button->setAutoDefault(false);
+    button->setToolTip(tr("Take the unit weights entered as total unit weights and put the effective unit weights "
+                          "for the water table in their place"));
+    connect(button, &QPushButton::clicked, this, &TLayerDataDialog::computeEffectiveWeights);
+    grid->addWidget(note, row, 0);
+    grid->addWidget(button, row, 1, 1, 2);
+    (sand ? sandEffective_ : clayEffective_) = button;
+    waterNotes_ << note;
+}
+
+QPushButton* TLayerDataDialog::effectiveWeightButton() const { return isSand() ? sandEffective_ : clayEffective_; }
+
+void TLayerDataDialog::computeEffectiveWeights() {
+    if (auto* f = qobject_cast<TDataEdit*>(focusWidget()); f && !f->commitEntry()) return;
+    Messages& messages = widgetMessages();
+    const int u = project_.UnitSystem;
+    const std::string layerName = "Layer " + std::to_string(row_ + 1);
+    if (!project_.WaterTableDepth) {
+        messages.information("No water table is set: enter its depth in the Soil Layers window.");
+        return;
+    }
+    const std::string length = " " + units::caption("L2", u, units::CaptionStyle::EntryField);
+    const std::string weight = " " + units::caption("F/L2^3", u, units::CaptionStyle::EntryField);
+    const auto shown = [](long double v) { return formatGeneral(v, 10); };
+    const long double water = *project_.WaterTableDepth;
+    const long double top = LayerTopDepth(project_, row_);
+    const long double bottom = project_.D.cell(layer::kBottomDepth, row_).asReal();
+    TDataEdit* topField = field(sand::kUnitWeight, 0);
+    TDataEdit* bottomField = field(sand::kUnitWeight, 1);
+    const std::array<long double, 2> total{topField->value(), bottomField->value()};
+    const std::string where = layerName + " (" + shown(top) + " to " + shown(bottom) + length + ")";
+    const std::string waterAt = "the water table at " + shown(water) + length;
+    const std::string totals = shown(total[0]) + " and " + shown(total[1]) + weight;
+    const WaterTablePosition position = PositionToWaterTable(top, bottom, water);
+    if (position == WaterTablePosition::Above) {
+        messages.information(where + " lies above " + waterAt +
+                             ": its effective unit weights are its total unit weights. Nothing was changed.");
+        return;
+    }
+    if (std::string problem = TotalUnitWeightProblem(row_ + 1, total, position, u); !problem.empty()) {
+        messages.information(problem);
+        return;
+    }
+    if (position == WaterTablePosition::Below) {
+        if (!messages.confirm(where + " lies below " + waterAt + ".\rTake the unit weights shown, " + totals +
+                              ", as total unit weights and put the buoyant unit weights in their place (total less "
+                              "the unit weight of water, " + WaterUnitWeightText(u) + ")?"))
+            return;
+        const std::array<long double, 2> effective = EffectiveFromTotal(total, position, WaterUnitWeight(u));
+        topField->setNumber(effective[0]);
+        bottomField->setNumber(effective[1]);
+        return;
+    }
+    if (!messages.confirm("The water table at " + shown(water) + length + " crosses " + where +
+                          ".\rSplit the layer at the water table into two layers, taking the unit weights shown, " +
+                          totals + ", as total unit weights?\rThe part above keeps them; the part below, layer " +
+                          std::to_string(row_ + 2) + ", gets the buoyant unit weights (total less " +
+                          WaterUnitWeightText(u) + " of water). Every other value is interpolated at the water table."))
+        return;
+    if (!store()) return;
+    if (std::string refused = ApplyEffectiveUnitWeights(project_, row_); !refused.empty()) {
+        messages.information(refused);
+        return;
+    }
+    activate();
 }
 
 TDataEdit* TLayerDataDialog::field(int column, int position) const {
@@ -228,6 +308,14 @@ void TLayerDataDialog::activate() {
         }
     }
     if (sand) (EnteredAsBlowCounts(*table) ? blowChoice_ : angleChoice_)->setChecked(true);
+    const QString water = project_.WaterTableDepth
+                              ? tr("Water table at %1 %2; water %3")
+                                    .arg(QString::fromStdString(formatGeneral(*project_.WaterTableDepth, 10)),
+                                         QString::fromStdString(units::caption("L2", project_.UnitSystem,
+                                                                               units::CaptionStyle::EntryField)),
+                                         QString::fromStdString(WaterUnitWeightText(project_.UnitSystem)))
+                              : tr("No water table (set it in the Soil Layers window)");
+    for (QLabel* note : waterNotes_) note->setText(water);
     updateEnabling();
 }
 

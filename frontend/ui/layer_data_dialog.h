@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 
 namespace vantu {
 
@@ -33,6 +34,12 @@ public:
     QRadioButton* frictionAngleChoice() const { return angleChoice_; }
     QRadioButton* blowCountChoice() const { return blowChoice_; }
     QTabWidget* pages() const { return pages_; }
+    // "Effective from Total..." of the shown page.
+    QPushButton* effectiveWeightButton() const;
+    // Takes the unit weights shown as total unit weights and puts effective ones in their
+    // place for the project's water table, after asking; a layer across the water table is
+    // split at it (stored at once).
+    void computeEffectiveWeights();
 
     void accept() override;
     void reject() override;
@@ -54,6 +61,8 @@ private:
                      bool sand, QList<QWidget*>* group = nullptr);
     QLabel* heading(QGridLayout* grid, int row, const QString& text, QList<QWidget*>* group);
     QLabel* noteLines(QGridLayout* grid, int row, const QStringList& lines, QList<QWidget*>* group);
+    // The unit weight row's button and the note on the unit weight of water.
+    void addEffectiveWeightRow(QGridLayout* grid, int row, bool sand);
     void updateEnabling();
     TGridTable* data() const;
     bool isSand() const;
@@ -66,6 +75,9 @@ private:
     QRadioButton* angleChoice_ = nullptr;
     QRadioButton* blowChoice_ = nullptr;
     QLabel* remoldedNote_ = nullptr;
+    QPushButton* sandEffective_ = nullptr;
+    QPushButton* clayEffective_ = nullptr;
+    QList<QLabel*> waterNotes_;
     // Widgets enabled together: a heading with its notes, or a quantity with its own notes.
     QList<QWidget*> earthPressure_, ko_, nq_, user_, sandCpt_, remolded_, clayUser_, clayCpt_, offshoreClay_,
         plasticity_, yieldStress_;

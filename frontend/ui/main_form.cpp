@@ -240,6 +240,9 @@ void TMainForm::projectChanged() {
         project_->updateColumnVisibility();
         children_->reloadTables();
     }
+    // The elevation view shows the layers and the water table as they are now.
+    if (QMdiSubWindow* profile = children_->find(QStringLiteral("profile")); profile && profile->widget())
+        profile->widget()->update();
     updateCommands();
 }
 

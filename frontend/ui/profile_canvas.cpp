@@ -16,9 +16,11 @@ TProfileCanvas::TProfileCanvas(TProgramData& project, QWidget* parent) : QWidget
 ProfileInput TProfileCanvas::input() const { return profileInput(project_); }
 
 QString TProfileCanvas::readoutAt(int y) const {
-    const ProfileFit fit(buildSoilPileProfile(input()).bounds, width(), height());
+    const ProfileInput in = input();
+    const QRect area = profileViewArea(size(), font());
+    const ProfileFit fit(buildSoilPileProfile(in).bounds, area.width(), area.height());
     if (fit.broken()) return {};
-    return QString::fromStdString(profileDepthTitle(fit.depthAt(y)));
+    return QString::fromStdString(profileDepthTitle(fit.depthAt(y - area.top()), in.unitSystem));
 }
 
 void TProfileCanvas::paintEvent(QPaintEvent*) {

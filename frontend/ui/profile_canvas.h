@@ -16,7 +16,7 @@ public:
 
     // The pile and layers as the project holds them now.
     ProfileInput input() const;
-    // The depth title for a pixel row ("  Depth: 12.5"); empty when the drawing is broken.
+    // The depth title for a pixel row ("  Depth: 12.5 ft"); empty when the drawing is broken.
     QString readoutAt(int y) const;
 
 signals:

@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "components/unit_codes.h"
 #include "project/layer_edit.h"
@@ -51,6 +53,34 @@ TSoilLayersDialog::TSoilLayersDialog(const DialogContext& context, QWidget* pare
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(grid_, 1);
+
+    // The water table: the unit weights of the layers are effective unit weights.
+    auto* water = new QHBoxLayout;
+    waterTable_ = new QCheckBox(tr("Water Table"), this);
+    auto* waterLabel = new QLabel(this);
+    waterDepth_ = new TDataEdit(this);
+    waterDepth_->setCaption(tr("Depth below Ground Surface"));
+    waterDepth_->setUnitsString("L2");
+    waterDepth_->setEditLabel(waterLabel);
+    waterDepth_->setMinVal(0);
+    waterLabel->setBuddy(waterDepth_);
+    water->addWidget(waterTable_);
+    water->addSpacing(fontMetrics().averageCharWidth() * 2);
+    water->addWidget(waterLabel);
+    water->addWidget(waterDepth_);
+    water->addStretch(1);
+    layout->addLayout(water);
+    auto* waterNote = new QLabel(
+        tr("Unit weights are effective: the total unit weight above the water table, the buoyant unit weight "
+           "(total less that of water) below it. \"Data for Layer n\" computes them from total unit weights."),
+        this);
+    waterNote->setWordWrap(true);
+    layout->addWidget(waterNote);
+    connect(waterTable_, &QCheckBox::toggled, this, [this](bool on) {
+        waterDepth_->setEnabled(on);
+        waterTableEdited();
+    });
+    connect(waterDepth_, &TDataEdit::numberEntered, this, &TSoilLayersDialog::waterTableEdited);
 
     auto* notes = new QLabel(this);
     notes->setWordWrap(true);
@@ -118,6 +148,26 @@ void TSoilLayersDialog::reload() {
     if (currentRow_ >= rows) currentRow_ = std::max(0, rows - 1);
     updateButtons();
     fitColumns();
+    const std::optional<long double> water = project().WaterTableDepth;
+    const QSignalBlocker quiet(waterTable_);
+    waterTable_->setChecked(water.has_value());
+    waterDepth_->setUnits(units());
+    waterDepth_->setNumber(water.value_or(0));
+    waterDepth_->setEnabled(water.has_value());
+}
+
+bool TSoilLayersDialog::storeWaterTable() {
+    std::optional<long double> water;
+    if (waterTable_->isChecked()) water = waterDepth_->value();
+    if (project().WaterTableDepth == water) return false;
+    project().WaterTableDepth = water;
+    return true;
+}
+
+void TSoilLayersDialog::waterTableEdited() {
+    if (!storeWaterTable()) return;
+    project().setModified();
+    emit projectChanged();
 }
 
 void TSoilLayersDialog::fillRow(int row) {
@@ -128,6 +178,11 @@ void TSoilLayersDialog::fillRow(int row) {
         currentRow_ = row;
         if (!commitActiveField()) return;
         if (openLayer) openLayer(row);
+        // Computing effective unit weights may have split the layer in two.
+        if (project().D.rowCount() != grid_->rowCount()) {
+            reload();
+            emit projectChanged();
+        }
         grid_->viewport()->update();
     });
     grid_->setCellWidget(row, kButton, button);
@@ -260,6 +315,7 @@ bool TSoilLayersDialog::store() {
             }
         }
     }
+    if (storeWaterTable()) changed = true;
     if (changed) noteChange();
     finishStore();
     return true;

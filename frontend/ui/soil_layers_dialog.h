@@ -34,6 +34,9 @@ public:
     QPushButton* editButton(int row) const;
     QComboBox* soilType(int row) const;
     TDataEdit* numberField(int row, int index) const;  // index 0 .. 4
+    // The water table: ticked when there is one, and its depth below the ground surface.
+    QCheckBox* waterTableChoice() const { return waterTable_; }
+    TDataEdit* waterTableDepth() const { return waterDepth_; }
     int currentRow() const { return currentRow_; }
     void setCurrentRow(int row) { currentRow_ = row; }
 
@@ -55,12 +58,17 @@ private:
     void updateButtons();
     void fitColumns();
     void layersChanged();
+    // Puts the water-table controls into the project; true when that changed it.
+    bool storeWaterTable();
+    void waterTableEdited();
 
     QTableWidget* grid_;
     QPushButton* insert_;
     QPushButton* add_;
     QPushButton* delete_;
     QCheckBox* confirm_;
+    QCheckBox* waterTable_;
+    TDataEdit* waterDepth_;
     int currentRow_ = 0;
     std::array<int, 7> minimumWidths_{};
 };

@@ -1,6 +1,7 @@
 // What the painting routine puts on an image, checked as a user would look at it: where
 // the curves, markers, frame and layer strip are, and what is not drawn.
 #include "graphs/graph_painter.h"
+#include "graphs/water_table_symbol.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,30 @@ TEST(GraphPainter, SoilLayerStripBandsAndNames) {
     // Switched off: the plot takes the room back.
     g.ShowLayers = false;
     EXPECT_GT(paint(g).geometry.layout.plot.right, p.geometry.layout.plot.right);
+}
+
+TEST(GraphPainter, WaterTableAcrossTheSoilLayerStrip) {
+    TGraphPlot g = threeLines();
+    setSoilLayerMarks(g, {{1, 30}, {2, 100}}, 55.0L);
+    EXPECT_EQ(g.WaterTableDepth, 55.0L);
+    const Painted p = paint(g);
+    const PixelRect& s = p.geometry.layout.strip;
+    const int y = p.geometry.mapping.toPixelY(55);
+    const QRgb water = kWaterTableColour.rgb() & 0xFFFFFF;
+    // The line across the strip, the symbol standing on it.
+    EXPECT_GE(countColour(p.image, water, QRect(s.left, y, s.right - s.left + 1, 1)), (s.right - s.left) * 3 / 4);
+    int bluish = 0;
+    for (int x = s.left; x <= s.right; ++x)
+        for (int r = y - 12; r < y - 1; ++r) {
+            const QColor c = p.image.pixelColor(x, r);
+            if (c.blue() > c.red() + 40) ++bluish;
+        }
+    EXPECT_GT(bluish, 10);
+    // Only in the strip: the plot has no water-table line.
+    EXPECT_EQ(countColour(p.image, water, QRect(0, y, s.left - 1, 1)), 0);
+    // Without a water table, no blue in the strip.
+    setSoilLayerMarks(g, {{1, 30}, {2, 100}});
+    EXPECT_EQ(countColour(paint(g).image, water, QRect(s.left, s.top, s.right - s.left, s.bottom - s.top)), 0);
 }
 
 TEST(GraphPainter, LegendBoxOnlyOnPrintAndPicture) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphs/graph_fonts.h"
+#include "graphs/water_table_symbol.h"
 #include "support/image_pixels.h"
 
 namespace vantu {
@@ -29,32 +30,59 @@ QImage paintView(const ProfileInput& in, QSize size) {
     return image;
 }
 
-TEST(ProfilePainter, GroundLayersAndPileToScale) {
+TEST(ProfilePainter, AxisSoilPatternsAndPileToScale) {
     const ProfileInput in = twoLayers();
     const QSize size(400, 600);
     const QImage image = paintView(in, size);
-    const ProfileFit fit(buildSoilPileProfile(in).bounds, size.width(), size.height());
+    const QFont font = graphFont(10, 96);
+    const QRect area = profileViewArea(size, font);
+    const ProfileFit fit(buildSoilPileProfile(in).bounds, area.width(), area.height());
     ASSERT_FALSE(fit.broken());
-    // Ground line and layer boundaries across the whole window.
-    for (long double depth : {0.0L, 20.0L, 70.0L}) {
-        const int y = fit.toPixelY(depth);
-        EXPECT_EQ(test::countColour(image, kInk, QRect(0, y, 400, 1)), 400) << static_cast<double>(depth);
-    }
-    // Twenty hatch strokes under the ground line, from x = 120.
-    const int ground = fit.toPixelY(0);
-    EXPECT_GT(test::countColour(image, kInk, QRect(120, ground + 2, 400 - 120, 3)), 20);
+    const auto row = [&](long double depth) { return area.top() + fit.toPixelY(depth); };
+    // Ground line and layer boundaries across the drawing area.
+    for (long double depth : {0.0L, 20.0L, 70.0L})
+        EXPECT_EQ(test::countColour(image, kInk, QRect(area.left(), row(depth), area.width(), 1)), area.width())
+            << static_cast<double>(depth);
+    // The depth axis: a line down the area's left edge, labels to its left.
+    EXPECT_EQ(test::countColour(image, kInk, QRect(area.left(), area.top(), 1, area.height())), area.height());
+    EXPECT_GT(test::countDark(image, QRect(0, area.top(), area.left() - 1, area.height())), 100);
+    // The soil patterns of the graphs' strip in grey: sand stippled, clay dashed.
+    const QRgb grey = 0x969696;
+    EXPECT_GT(test::countColour(image, grey, QRect(area.left(), row(5), area.width(), row(15) - row(5))), 50);
+    EXPECT_GT(test::countColour(image, grey, QRect(area.left(), row(40), area.width(), row(60) - row(40))), 50);
     // The pile from its top (5 above ground) to its tip (55 below), filled, 2 ft wide.
-    const int centre = fit.toPixelX(0);
-    EXPECT_TRUE(test::isColour(image, centre, fit.toPixelY(-4), kInk));
-    EXPECT_TRUE(test::isColour(image, centre, fit.toPixelY(50), kInk));
-    EXPECT_TRUE(test::isColour(image, centre, fit.toPixelY(58), kPaper));
-    const int halfWidth = fit.toPixelX(1) - centre;
-    EXPECT_TRUE(test::isColour(image, centre + halfWidth - 1, fit.toPixelY(40), kInk));
-    EXPECT_TRUE(test::isColour(image, centre + halfWidth + 2, fit.toPixelY(40), kPaper));
-    // Labels at the left edge, one text height below each boundary above a layer.
-    const int textHeight = QFontMetrics(graphFont(10, 96)).height();
-    EXPECT_GT(test::countDark(image, QRect(0, ground + textHeight, 120, textHeight)), 30);
-    EXPECT_EQ(test::countDark(image, QRect(0, ground + 2, 90, textHeight - 3)), 0);
+    const int width = fit.toPixelX(1) - fit.toPixelX(-1);
+    for (long double depth : {-4.0L, 10.0L, 50.0L}) {
+        const int ink = test::countColour(image, kInk, QRect(area.left() + 1, row(depth), area.width() - 1, 1));
+        EXPECT_NEAR(ink, width, 2) << static_cast<double>(depth);
+    }
+    EXPECT_EQ(test::countColour(image, kInk, QRect(area.left() + 1, row(58), area.width() - 1, 1)), 0);
+}
+
+TEST(ProfilePainter, WaterTableLineAndSymbol) {
+    ProfileInput in = twoLayers();
+    in.waterTableDepth = 30;
+    const QSize size(400, 600);
+    const QImage image = paintView(in, size);
+    const QRect area = profileViewArea(size, graphFont(10, 96));
+    const ProfileFit fit(buildSoilPileProfile(in).bounds, area.width(), area.height());
+    const int y = area.top() + fit.toPixelY(30);
+    // The line across the area, but for the pile.
+    const int pile = fit.toPixelX(1) - fit.toPixelX(-1);
+    EXPECT_GE(test::countColour(image, kWaterTableColour.rgb() & 0xFFFFFF, QRect(area.left(), y, area.width(), 1)),
+              area.width() - pile - 4);
+    // The inverted triangle above the line, near the right edge (drawn smooth: bluish
+    // pixels).
+    int bluish = 0;
+    for (int x = area.right() - 40; x < area.right(); ++x)
+        for (int r = y - 16; r < y - 1; ++r) {
+            const QColor c = image.pixelColor(x, r);
+            if (c.blue() > c.red() + 40) ++bluish;
+        }
+    EXPECT_GT(bluish, 10);
+    // No water table, no blue.
+    in.waterTableDepth.reset();
+    EXPECT_EQ(test::countColour(paintView(in, size), kWaterTableColour.rgb() & 0xFFFFFF), 0);
 }
 
 TEST(ProfilePainter, PrintedPileRunsFromItsTopToItsTipAtItsWidth) {

@@ -49,6 +49,11 @@ TEST(SoilPileProfile, OutlineWithTaperAndStickup) {
     EXPECT_NEAR(static_cast<double>(p.bounds.ymax), 57.75, 1e-12);
     in.layers.back().bottomDepth = 80;
     EXPECT_NEAR(static_cast<double>(buildSoilPileProfile(in).bounds.ymax), 84, 1e-12);
+    // A water table below everything else is drawn as well.
+    in.waterTableDepth = 100;
+    EXPECT_NEAR(static_cast<double>(buildSoilPileProfile(in).bounds.ymax), 105, 1e-12);
+    in.waterTableDepth = 10;
+    EXPECT_NEAR(static_cast<double>(buildSoilPileProfile(in).bounds.ymax), 84, 1e-12);
 }
 
 TEST(SoilPileProfile, NoLayersNothingToDraw) {
@@ -90,14 +95,15 @@ TEST(SoilPileProfile, LayerLabelsAndDepthTitle) {
         bool printed;
         const char* label;
     } cases[] = {
-        {1, false, "depth= 0 - 12.5; Sand"},       {2, false, "depth= 0 - 12.5; Clay"},
-        {3, false, "Shale"},                       {3, true, "depth= 0 - 12.5; Shale"},
-        {4, false, "Strong Rock"},                 {5, true, "depth= 0 - 12.5; Gravel"},
-        {6, false, "Weak Rock"},                   {6, true, "depth= 0 - 12.5; Soft Rock"},
+        {1, false, "depth= 0 - 12.5 ft; Sand"},    {2, false, "depth= 0 - 12.5 ft; Clay"},
+        {3, false, "Shale"},                       {3, true, "depth= 0 - 12.5 ft; Shale"},
+        {4, false, "Strong Rock"},                 {5, true, "depth= 0 - 12.5 ft; Gravel"},
+        {6, false, "Weak Rock"},                   {6, true, "depth= 0 - 12.5 ft; Soft Rock"},
     };
-    for (const auto& c : cases) EXPECT_EQ(profileLayerLabel(c.type, 0, 12.5L, c.printed), c.label);
-    EXPECT_EQ(profileDepthTitle(12.34L), "  Depth: 12.3");
-    EXPECT_EQ(profileDepthTitle(-0.06L), "  Depth: -0.1");
+    for (const auto& c : cases) EXPECT_EQ(profileLayerLabel(c.type, 0, 12.5L, c.printed, 1), c.label);
+    EXPECT_EQ(profileLayerLabel(2, 0, 3.81L, false, 2), "depth= 0 - 3.81 m; Clay");
+    EXPECT_EQ(profileDepthTitle(12.34L, 1), "  Depth: 12.3 ft");
+    EXPECT_EQ(profileDepthTitle(-0.06L, 2), "  Depth: -0.1 m");
 }
 
 }  // namespace

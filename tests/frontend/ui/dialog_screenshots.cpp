@@ -1,5 +1,6 @@
-// Writes a picture of every data dialog, in English and S.I. units, in both editions and
-// at a normal and a large font size, into the folder given: dialog_screenshots FOLDER.
+// Writes a picture of every data dialog and of the elevation view, in English and S.I.
+// units, in both editions and at a normal and a large font size, into the folder given:
+// dialog_screenshots FOLDER.
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -9,6 +10,7 @@
 #include "project/program_data.h"
 #include "ui/data_dialogs.h"
 #include "ui/layer_data_dialog.h"
+#include "ui/profile_view.h"
 
 using namespace vantu;
 
@@ -30,6 +32,7 @@ void sampleProject(TProgramData& p) {
     ChangeLayerSoilType(p, 1, soil::kClay);
     p.layerData(0)->cell(sand::kUnitWeight, 0).setReal(115);
     p.layerData(0)->cell(sand::kFrictionAngle, 0).setReal(32);
+    p.WaterTableDepth = 12;
 }
 
 QString slug(QString caption) {
@@ -89,6 +92,13 @@ int main(int argc, char** argv) {
                                                                 QString::number(i + 1) + suffix));
                         }
                     }
+                }
+                {
+                    TDlgSideView view(project);
+                    view.resize(600, 800);
+                    view.show();
+                    QApplication::processEvents();
+                    view.grab().save(folder.filePath("elevation_view" + suffix));
                 }
                 for (int row : {0, 1}) {
                     TLayerDataDialog layer(project, row, offshore);

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTest>
 
+#include "graphs/profile_painter.h"
 #include "graphs/soil_pile_profile.h"
 #include "project/program_data.h"
 #include "support/pdf_pages.h"
@@ -41,11 +42,19 @@ TEST_F(ProfileView, DepthUnderTheMouseInTheTitle) {
     view->resize(500, 700);
     view->show();
     TProfileCanvas* canvas = view->canvas();
-    const ProfileFit fit(buildSoilPileProfile(canvas->input()).bounds, canvas->width(), canvas->height());
-    const int row = fit.toPixelY(40);
-    QTest::mouseMove(canvas, QPoint(10, row));
-    EXPECT_EQ(view->windowTitle().toStdString(), profileDepthTitle(fit.depthAt(row)));
+    const QRect area = profileViewArea(canvas->size(), canvas->font());
+    const ProfileFit fit(buildSoilPileProfile(canvas->input()).bounds, area.width(), area.height());
+    const int row = area.top() + fit.toPixelY(40);
+    QTest::mouseMove(canvas, QPoint(area.left() + 10, row));
+    EXPECT_EQ(view->windowTitle().toStdString(), profileDepthTitle(fit.depthAt(row - area.top()), 1));
     EXPECT_TRUE(view->windowTitle().startsWith("  Depth: 4"));
+    EXPECT_TRUE(view->windowTitle().endsWith(" ft"));
+    // After a unit switch the depth is in metres at once.
+    project_.SetUnitSystem(2);
+    QTest::mouseMove(canvas, QPoint(area.left() + 12, row));
+    EXPECT_TRUE(view->windowTitle().startsWith("  Depth: 12.")) << view->windowTitle().toStdString();
+    EXPECT_TRUE(view->windowTitle().endsWith(" m"));
+    project_.SetUnitSystem(1);
     // The view follows the project.
     project_.D.cell(layer::kBottomDepth, 1).setReal(120);
     EXPECT_EQ(canvas->input().layers.back().bottomDepth, 120);

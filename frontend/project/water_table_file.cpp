@@ -1,0 +1,68 @@
+#include "project/water_table_file.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "components/general_format.h"
+#include "components/unit_codes.h"
+#include "input/number_token.h"
+#include "project/file_names.h"
+#include "project/input_messages.h"
+#include "project/word_reader.h"
+
+namespace vantu {
+namespace {
+
+constexpr int kMostDigits = 21;
+
+// The fewest significant digits that read back as the value itself.
+std::string shortestText(long double value) {
+    std::string text;
+    for (int digits = 1; digits <= kMostDigits; ++digits) {
+        text = formatGeneral(value, digits);
+        long double back = 0;
+        if (readNumberToken(text, back) == NumberToken::kNumber && back == value) break;
+    }
+    return text;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::string WaterTableFilePath(const std::string& projectFileName) { return changeExtension(projectFileName, ".vt6w"); }
+
+std::string WaterTableFileText(const TProgramData& project) {
+    const long double depth = project.WaterTableDepth.value_or(0);
+    return std::string(kWaterTableHeading) + "\r\n" + std::to_string(project.UnitSystem) + " " + shortestText(depth) +
+           "\r\n";
+}
+
+void ReadWaterTableFile(const std::string& path, TProgramData& project) {
+    project.WaterTableDepth.reset();
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return;
+    TWordReader in = TWordReader::fromFile(path);
+    const std::string heading = in.AtEnd() ? std::string() : in.ReadLine();
+    if (trimmed(heading) != kWaterTableHeading)
+        throw itemInputError(path, 1, 1, std::string("The first line must read \"") + kWaterTableHeading + "\".",
+                             trimmed(heading));
+    if (in.AtEnd() || in.WordsInLine() < 2)
+        throw itemInputError(path, 2, in.AtEnd() ? 1 : in.WordsInLine() + 1,
+                             "The unit system and the depth of the water table were expected but not found.", "");
+    const int line = in.lineNumber();
+    const int system = in.ReadInteger();
+    if (system != units::kEnglish && system != units::kSI)
+        throw itemInputError(path, line, 1, "The unit system must be 1 (English) or 2 (S.I.).", "");
+    const long double depth = in.ReadFloat();
+    if (!std::isfinite(depth) || depth < 0)
+        throw itemInputError(path, line, 2, "The depth of the water table below the ground surface cannot be negative.",
+                             "");
+    project.WaterTableDepth = depth * ProjectLengthFactor(system, project.UnitSystem);
+}
+
+}  // namespace vantu
