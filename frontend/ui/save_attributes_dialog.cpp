@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "widgets/dialog_keys.h"
+
 namespace vantu {
 namespace {
 
@@ -64,6 +66,7 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    enterPressesDefaultButton(this);
 }
 
 void TSaveAttributesDialog::accept() {

@@ -129,6 +129,7 @@ void TSoilLayersDialog::fillRow(int row) {
         if (!commitActiveField()) return;
         if (openLayer) openLayer(row);
         grid_->viewport()->update();
+        emit projectChanged();
     });
     grid_->setCellWidget(row, kButton, button);
 
