@@ -283,7 +283,7 @@ void TGridTable::readColumns(TypedStreamReader& in) {
             column->readOwnPart(in, *this, static_cast<int>(columns_.size()));
             attach(std::move(column));
         } catch (const std::exception& e) {
-            throw StreamError("Error occured when creating column " + std::to_string(k) + ": " + e.what());
+            throw StreamError("Error occurred when creating column " + std::to_string(k) + ": " + e.what());
         }
     }
     updateTemplateLists();

@@ -87,7 +87,7 @@ bool AnalysisRunner::Run() {
     try {
         if (save) saved = save();
     } catch (const std::exception&) {
-        messages_.information("An error occured during saving");
+        messages_.information("An error occurred during saving");
     }
     if (!saved || fs::path(project_.FileName).filename() == kNewProjectName) return false;
     // 3: a taper that would give a negative tip diameter
@@ -101,7 +101,7 @@ bool AnalysisRunner::Run() {
     const bool writable = folderWritable ? folderWritable(programFolder_) : access(programFolder_.c_str(), W_OK) == 0;
     RunFolder folder(programFolder_, writable);
     if (!writeNamesFile(folder.path().empty() ? "." : folder.path()))
-        messages_.information("An error occured while writing file names");
+        messages_.information("An error occurred while writing file names");
     if (library_) {
         messages_.information("Attempt to reinitialize DLL");
         return false;

@@ -1,5 +1,5 @@
 // How the front end words the input errors of the files it reads, in its information
-// box: "Error on Line L Item I", a line break and the reason; "This file either invalid or
+// box: "Error on Line L Item I", a line break and the reason; "This file is either invalid or
 // incomplete." when a file ends early. An item holding bytes that do not show (a NUL, a
 // byte-order mark, a control character) is shown once more, escaped, so that the reason
 // can be seen.
@@ -13,7 +13,7 @@
 
 namespace vantu {
 
-inline constexpr const char* kIncompleteFile = "This file either invalid or incomplete.";
+inline constexpr const char* kIncompleteFile = "This file is either invalid or incomplete.";
 inline constexpr const char* kFloatExpected = "A floating point number was expected but not found.";
 inline constexpr const char* kIntegerExpected = "An integer was expected but not found.";
 

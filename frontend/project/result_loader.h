@@ -12,7 +12,7 @@
 namespace vantu {
 
 // Shown after a run whose plot data file cannot be read.
-inline constexpr const char* kRunErrorMessage = "An error occured in running the main program.";
+inline constexpr const char* kRunErrorMessage = "An error occurred in running the main program.";
 // Shown after a run whose load-transfer method is not among the selected capacity methods.
 inline constexpr const char* kNoSettlementCurveMessage =
     "The method for the load-settlement analysis is not among the selected capacity methods:"

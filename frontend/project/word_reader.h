@@ -45,7 +45,7 @@ public:
     [[noreturn]] void RaiseItemError(const std::string& reason) const;
     int WordsInLine() const;
     bool AtEnd() const;
-    // Raises "This file either invalid or incomplete." at the current line: for values
+    // Raises "This file is either invalid or incomplete." at the current line: for values
     // that read well but cannot stand where they are.
     [[noreturn]] void RaiseInvalid() const;
     int lineNumber() const { return static_cast<int>(line_) + 1; }

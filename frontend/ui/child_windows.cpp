@@ -60,10 +60,7 @@ QMdiSubWindow* TChildWindows::show(const QString& key, const std::function<QWidg
     if (!window) {
         std::erase_if(windows_, [](const auto& entry) { return !open(entry.second); });
         QWidget* widget = create();
-        if (auto* dialog = qobject_cast<TChildDialog*>(widget)) {
-            dialog->activate();
-            connect(dialog, &TChildDialog::projectChanged, this, &TChildWindows::projectChanged);
-        }
+        if (auto* dialog = qobject_cast<TChildDialog*>(widget)) dialog->activate();
         window = new QMdiSubWindow;
         window->setWidget(widget);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -73,6 +70,10 @@ QMdiSubWindow* TChildWindows::show(const QString& key, const std::function<QWidg
             connect(dialog, &TChildDialog::closeRequested, window, [guarded] {
                 if (guarded) guarded->close();
             });
+        // A change is named after the window it was made in.
+        auto changed = [this, widget] { emit projectChanged(widget->windowTitle()); };
+        if (auto* dialog = qobject_cast<TChildDialog*>(widget)) connect(dialog, &TChildDialog::projectChanged, this, changed);
+        if (auto* table = qobject_cast<TTableForm*>(widget)) connect(table, &TTableForm::edited, this, changed);
         if (auto* table = qobject_cast<TTableForm*>(widget))
             // Escape hides the table's dialog: the sub-window closes with it.
             connect(table, &QDialog::finished, window, [guarded] {

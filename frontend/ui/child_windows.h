@@ -60,8 +60,8 @@ public:
     static QString tableKey(const TGridTable& table);
 
 signals:
-    // A data dialog stored a change into the project.
-    void projectChanged();
+    // A data dialog or a table window stored a change into the project.
+    void projectChanged(const QString& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,7 +13,7 @@
 namespace vantu {
 namespace {
 
-constexpr int kUsace = 2, kApi = 4;
+constexpr int kUsace = 2;
 
 // The methods in code order; the load-settlement page adds the curve-shape marks.
 const char* const kMethodNames[] = {
@@ -157,7 +157,7 @@ QWidget* TComputationMethodDialog::capacityPage() {
     tensionFactor_->setObjectName("deTensionReduction");
     tensionFactor_->setMinVal(0.001L);
     tensionFactor_->setMaxVal(10);
-    tensionNote_ = new QLabel(tr("(only applied to API RP 2A method)"), page);
+    tensionNote_ = new QLabel(tr("(multiplies the side friction of every method)"), page);
     loadingGrid->addWidget(tensionNote_, 3, 0, 1, 2);
     layout->addWidget(loading, 2, 1);
     layout->setRowStretch(3, 1);
@@ -189,7 +189,8 @@ void TComputationMethodDialog::updateEnabling() {
     drained_->setEnabled(drainage);
     undrained_->setEnabled(drainage);
 
-    const bool tension = tension_->isChecked() && capacityBox(kApi)->isChecked();
+    // The engine reduces the side friction of every method under tension by this factor.
+    const bool tension = tension_->isChecked();
     tensionFactor_->setEnabled(tension);
     tensionNote_->setEnabled(tension);
 }

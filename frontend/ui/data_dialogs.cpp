@@ -38,7 +38,7 @@ QString dataDialogCaption(DataDialog kind) {
     case DataDialog::PileMaterial: return QStringLiteral("Pile Material");
     case DataDialog::CircularPile: return QStringLiteral("Circular Pile Properties");
     case DataDialog::NoncircularPile: return QStringLiteral("Noncircular Pile Properties");
-    case DataDialog::SoilLayers: return QStringLiteral("Soill Layers");
+    case DataDialog::SoilLayers: return QStringLiteral("Soil Layers");
     case DataDialog::CptData: return QStringLiteral("Data of Cone Penetration Test");
     case DataDialog::ControlOptions: return QStringLiteral("Control Options");
     case DataDialog::TzPrint: return QStringLiteral("Option of Printing t-z Curves");

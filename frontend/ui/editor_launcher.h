@@ -27,7 +27,8 @@ public:
     std::function<bool(const QUrl& url)> openUrl;
 };
 
-// Shown when the editor cannot be started.
-inline constexpr const char* kEditorErrorMessage = "An error occurred in running the Word Processor";
+// Where the user sets the text editor; every word about a missing editor ends with it.
+inline constexpr const char* kEditorSettingHint =
+    "Set the text editor in Options > Control Options, under \"Text Editor\".";
 
 }  // namespace vantu

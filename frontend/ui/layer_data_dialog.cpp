@@ -17,6 +17,7 @@
 #include "components/unit_codes.h"
 #include "widgets/message_boxes.h"
 #include "ui/child_dialog.h"
+#include "widgets/dialog_keys.h"
 
 namespace vantu {
 namespace {
@@ -64,9 +65,11 @@ TLayerDataDialog::TLayerDataDialog(TProgramData& project, int row, bool offshore
     buttons->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
+    close->setDefault(true);  // Enter stores the values and closes
     connect(close, &QPushButton::clicked, this, &TLayerDataDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    enterPressesDefaultButton(this);
     activate();
 }
 
@@ -143,7 +146,7 @@ QWidget* TLayerDataDialog::sandPage() {
     heading(grid, r++, tr("3. Data for API, USACE and Revised Lambda Methods"), &earthPressure_);
     noteLines(grid, r++, lines(EarthPressureNote()), &earthPressure_);
     addQuantity(grid, r++, tr("3a. Coefficient of Lateral Earth Pressure, Ko"), "", sand::kKo, true, &ko_);
-    noteLines(grid, r++, {tr("(API reccomends Ko=1 for full displacement"), tr("piles and Ko=0.8 for open ended pipe piles)")}, &ko_);
+    noteLines(grid, r++, {tr("(API recommends Ko=1 for full displacement"), tr("piles and Ko=0.8 for open ended pipe piles)")}, &ko_);
     addQuantity(grid, r++, tr("3b. Bearing Capacity Factor, Nq"), "", sand::kNq, true, &nq_);
     noteLines(grid, r++, {tr("(API has a range of values for Nq from 8 to"), tr("50 according to density of sand)")}, &nq_);
 
@@ -356,11 +359,14 @@ void TLayerDataDialog::accept() {
 }
 
 void TLayerDataDialog::reject() {
-    // Closing keeps what was entered, as every data window of the program does.
-    if (store()) QDialog::reject();
+    // Escape: the layer keeps the values the dialog opened with. The fields show them
+    // again first, so that no entry given up is checked on the way out.
+    activate();
+    QDialog::reject();
 }
 
 void TLayerDataDialog::closeEvent(QCloseEvent* event) {
+    // Closing the window keeps what was entered, as every data window of the program does.
     if (!store()) {
         event->ignore();
         return;

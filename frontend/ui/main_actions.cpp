@@ -48,6 +48,12 @@ TMainActions::TMainActions(QMainWindow* window) {
     recentSeparator = fileMenu->addSeparator();
     exit = item(fileMenu, "E&xit");
 
+    editMenu = bar->addMenu("&Edit");
+    undo = item(editMenu, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo = item(editMenu, "&Redo");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {undo, redo}) a->setEnabled(false);
+
     dataMenu = bar->addMenu("Da&ta");
     title = item(dataMenu, "&Title");
     dataMenu->addSeparator();
@@ -61,7 +67,7 @@ TMainActions::TMainActions(QMainWindow* window) {
     soilTable = item(dataMenu, "Soil &Layers");
     soilTable->setVisible(false);
 
-    optionsMenu = bar->addMenu("Options");
+    optionsMenu = bar->addMenu("&Options");
     unitsMenu = optionsMenu->addMenu("&Units");
     auto* units = new QActionGroup(window);
     englishUnits = item(unitsMenu, "&English Units (kips, ft, in)");
@@ -87,7 +93,8 @@ TMainActions::TMainActions(QMainWindow* window) {
     controlOptions = item(optionsMenu, "Control &Options");
 
     computationMenu = bar->addMenu("&Computation");
-    runAnalysis = tool(computationMenu, "&Run Analysis", "Run Data File", ToolbarIcon::RunAnalysis);
+    runAnalysis = tool(computationMenu, "&Run Analysis", "Run Data File", ToolbarIcon::RunAnalysis,
+                       QKeySequence(Qt::Key_F5));
     computationMenu->addSeparator();
     editInput = item(computationMenu, "Edit &Input Text");
     editRunNotes = item(computationMenu, "Edit &Processor-Run Notes");

@@ -29,6 +29,10 @@ struct TMainActions {
     QAction* recentSeparator;  // after the recent files
     QAction* exit;
 
+    QMenu* editMenu;
+    QAction* undo;  // the window names the step ("&Undo Pile Material")
+    QAction* redo;
+
     QMenu* dataMenu;
     QAction* title;
     QAction* computationMethod;

@@ -9,7 +9,10 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QStatusBar>
 
 #include "project/analysis_runner.h"
 #include "project/driveability_export.h"
@@ -22,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/manuals.h"
 #include "ui/program_settings.h"
+#include "ui/report_window.h"
 #include "ui/toolbar_icons.h"
 #include "widgets/message_boxes.h"
 #include "widgets/table_form.h"
@@ -62,6 +66,13 @@ TMainForm::TMainForm(const MainFormOptions& options, QWidget* parent)
     actions_ = std::make_unique<TMainActions>(this);
     children_ = new TChildWindows(area_);
     connect(children_, &TChildWindows::projectChanged, this, &TMainForm::projectChanged);
+    history_ = new TProjectHistory(this);
+    history_->reset(project_.get());
+    connect(history_, &TProjectHistory::restored, this, &TMainForm::projectRestored);
+    connect(history_->stack(), &QUndoStack::indexChanged, this, &TMainForm::updateUndoItems);
+    connect(history_->stack(), &QUndoStack::cleanChanged, this, &TMainForm::updateUndoItems);
+    // Ctrl+Z in an entry field undoes its typing first, then the project's edits.
+    qApp->installEventFilter(this);
     connectCommands();
 
     const ProgramSettings settings = readProgramSettings();
@@ -78,13 +89,16 @@ TMainForm::TMainForm(const MainFormOptions& options, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The history empties its stack when it goes, after the menus: no updates then.
+    history_->stack()->disconnect(this);
     // The child windows refer to the project: they go first.
     children_->destroyAll();
 }
 
 void TMainForm::connectCommands() {
     TMainActions& a = *actions_;
-    for (QMenu* menu : {a.fileMenu, a.dataMenu, a.optionsMenu, a.computationMenu, a.helpMenu}) commitBeforeMenu(menu);
+    for (QMenu* menu : {a.fileMenu, a.editMenu, a.dataMenu, a.optionsMenu, a.computationMenu, a.helpMenu})
+        commitBeforeMenu(menu);
     for (QMenu* menu : {a.graphicsMenu, a.windowMenu})
         connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommands);
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::updateRecentItems);
@@ -101,6 +115,9 @@ void TMainForm::connectCommands() {
     for (int i = 0; i < TRecentFiles::kCapacity; ++i)
         connect(a.recentFiles[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { openRecentFile(i); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
+
+    connect(a.undo, &QAction::triggered, this, &TMainForm::undo);
+    connect(a.redo, &QAction::triggered, this, &TMainForm::redo);
 
     auto dialog = [this](QAction* action, DataDialog kind) {
         connect(action, &QAction::triggered, this, [this, kind] { openDialog(kind); });
@@ -233,7 +250,43 @@ void TMainForm::applyEdition() {
     children_->reloadTables();
 }
 
-void TMainForm::projectChanged() {
+QString TMainForm::editName() const {
+    const QMdiSubWindow* window = children_->area()->activeSubWindow();
+    return window ? window->windowTitle() : tr("Edit");
+}
+
+void TMainForm::updateUndoItems() {
+    QUndoStack* stack = history_->stack();
+    TMainActions& a = *actions_;
+    a.undo->setEnabled(stack->canUndo());
+    a.redo->setEnabled(stack->canRedo());
+    a.undo->setText(stack->canUndo() ? tr("&Undo ") + menuText(stack->undoText()) : tr("&Undo"));
+    a.redo->setText(stack->canRedo() ? tr("&Redo ") + menuText(stack->redoText()) : tr("&Redo"));
+}
+
+void TMainForm::undo() {
+    if (!children_->commitActive()) return;
+    history_->record(editName());  // an edit the window has just stored is the step undone
+    history_->stack()->undo();
+}
+
+void TMainForm::redo() {
+    if (!children_->commitActive()) return;
+    // A new edit stored now ends what there was to redo: the edit stays.
+    history_->record(editName());
+    history_->stack()->redo();
+}
+
+void TMainForm::projectRestored() {
+    // Every window shows the project as undo or redo left it.
+    children_->refreshAll();
+    shownSettlementMethod_ = project_->SettlementMethod;
+    children_->reloadTables();
+    updatePileShapeItems();
+}
+
+void TMainForm::projectChanged(const QString& window) {
+    history_->record(window.isEmpty() ? editName() : window);
     // The user-specified soil columns follow the load-transfer method.
     if (project_->SettlementMethod != shownSettlementMethod_) {
         shownSettlementMethod_ = project_->SettlementMethod;
@@ -279,6 +332,7 @@ void TMainForm::replaceProject(std::unique_ptr<TProgramData> project) {
     resultsData_ = {};
     applyEdition();
     shownSettlementMethod_ = project_->SettlementMethod;
+    history_->reset(project_.get());
 }
 
 void TMainForm::newProject() {
@@ -303,6 +357,7 @@ bool TMainForm::openFile(const QString& path, bool currentFormat) {
     updateCaption();
     const std::string plot = changeExtension(project_->FileName, ".vt6p");
     if (isFile(shown(plot))) resultsLoaded_ = LoadResults(plot, false, *project_, graphs_, widgetMessages());
+    history_->takeAsIs();
     recentFiles_.add(project_->FileName);
     writeFileSettings();
     updateCommands();
@@ -351,12 +406,14 @@ bool TMainForm::needsSaveAs() const {
 bool TMainForm::saveProject() {
     if (!children_->commitActive()) return false;
     if (needsSaveAs()) return saveProjectAs();
+    history_->record(editName());
     try {
         SaveToFile(*project_);
     } catch (const std::exception& e) {
         widgetMessages().information(e.what());
         return false;
     }
+    history_->markSaved();
     updateCommands();
     return true;
 }
@@ -379,8 +436,10 @@ bool TMainForm::saveProjectAs() {
         const std::string previous = project_->FileName;
         project_->FileName = local(QFileInfo(path).absoluteFilePath());
         updateCaption();
+        history_->record(editName());
         try {
             SaveToFile(*project_);
+            history_->markSaved();
             saved = true;
         } catch (const std::exception& e) {
             widgetMessages().information(e.what());
@@ -403,7 +462,9 @@ bool TMainForm::saveProjectAs() {
 
 bool TMainForm::saveForRun() {
     if (needsSaveAs()) return saveProjectAs();
+    history_->record(editName());
     SaveToFile(*project_);  // a failure is the runner's to report
+    history_->markSaved();
     return true;
 }
 
@@ -424,6 +485,7 @@ void TMainForm::runAnalysis() {
         children_->closeAll();
     };
     const bool ran = runner.Run();
+    history_->takeAsIs();
     if (ran) resultsData_ = runner.resultsData();
     const int status = runner.engineStatus();
     lastRunStatus_ = !ran ? 2 : status == 0 && resultsLoaded_ ? 0 : status == 1 ? 1 : 2;
@@ -460,6 +522,8 @@ void TMainForm::exportResults() {
 void TMainForm::setUnits(int system) {
     if (system == project_->UnitSystem) return;
     project_->SetUnitSystem(system);
+    // A step of its own: undo gives back the values as they were entered, unconverted.
+    history_->record(tr("Units"));
     children_->refreshAll();
     updateCommands();
 }
@@ -492,7 +556,25 @@ void TMainForm::openSoilProfile() {
 }
 
 void TMainForm::editFile(const QString& path) {
-    if (!editor_.open(editorPath_, path)) widgetMessages().information(kEditorErrorMessage);
+    // The editor the user set, else the desktop's application for the file, else a
+    // window of the program: the file is always shown, never an error box instead.
+    QString trouble;
+    if (!editorPath_.trimmed().isEmpty()) {
+        if (editor_.open(editorPath_, path)) return;
+        trouble = tr("The text editor \"%1\" could not be started.").arg(editorPath_);
+    }
+    if (editor_.open(QString(), path)) {
+        if (!trouble.isEmpty())
+            statusBar()->showMessage(trouble + ' ' + tr("The desktop's application was used instead.") + ' ' +
+                                     QString::fromUtf8(kEditorSettingHint));
+        return;
+    }
+    if (trouble.isEmpty()) trouble = tr("No text editor is set and the desktop has no application for this file.");
+    QMdiSubWindow* window = children_->show(QStringLiteral("text ") + path, [&] { return new TReportWindow(path); });
+    if (auto* report = qobject_cast<TReportWindow*>(window->widget())) {
+        report->reload();
+        report->setNotice(trouble + ' ' + QString::fromUtf8(kEditorSettingHint));
+    }
 }
 
 void TMainForm::showManual(const QString& fileName) {
@@ -520,6 +602,20 @@ void TMainForm::showAbout() {
 }
 
 // ---- window events
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Z and Ctrl+Shift+Z in an entry field of this window undo and redo the field's
+    // own typing while it has any; then they reach Edit > Undo and Redo.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && isAncestorOf(field)) {
+            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+            if (actions_->undo->shortcuts().contains(pressed) && !field->isUndoAvailable()) return true;
+            if (actions_->redo->shortcuts().contains(pressed) && !field->isRedoAvailable()) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!children_->commitActive() || !querySave()) {

@@ -18,6 +18,7 @@
 #include "ui/command_rules.h"
 #include "ui/editor_launcher.h"
 #include "ui/main_actions.h"
+#include "ui/project_history.h"
 
 namespace vantu {
 
@@ -57,6 +58,9 @@ public:
     void editFile(const QString& path);
     void showManual(const QString& fileName);
     void showAbout();
+    // Edit > Undo and Redo: the active window's entries are stored first.
+    void undo();
+    void redo();
 
     TProgramData& project() { return *project_; }
     ResultGraphs& graphs() { return graphs_; }
@@ -72,6 +76,7 @@ public:
     TMainActions& actions() { return *actions_; }
     TChildWindows& children() { return *children_; }
     TEditorLauncher& editor() { return editor_; }
+    TProjectHistory& history() { return *history_; }
     QMdiArea* mdiArea() const { return area_; }
 
     // Brings every command's enabled and checked state up to date (done when a menu
@@ -87,6 +92,7 @@ public:
     std::function<QString(const QString& suggested)> chooseExportFile;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -100,7 +106,12 @@ private:
     bool saveForRun();
     bool needsSaveAs() const;
     void applyEdition();
-    void projectChanged();
+    // `window`: the caption of the window whose edit was stored.
+    void projectChanged(const QString& window = {});
+    void projectRestored();
+    // The name of an edit made in the active child window, for the Edit menu.
+    QString editName() const;
+    void updateUndoItems();
     void updateCaption();
     void updatePileShapeItems();
     void updateRecentItems();
@@ -125,6 +136,7 @@ private:
     QMdiArea* area_;
     std::unique_ptr<TMainActions> actions_;
     TChildWindows* children_;
+    TProjectHistory* history_;
     QList<QAction*> windowItems_;
 };
 

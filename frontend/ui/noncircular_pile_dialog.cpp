@@ -17,7 +17,7 @@ TNoncircularPileDialog::TNoncircularPileDialog(const DialogContext& context, QWi
     perimeter_ = addField(grid, 1, tr("&Perimeter for Noncircular Section "), "L1");
     tipArea_ = addField(grid, 2, tr("Tip &Area for Noncircular Section "), "L\u00b2");
     totalLength_ = addField(grid, 3, tr("&Total Length, TL"), "L2");
-    zeroFriction_ = addField(grid, 4, tr("Zero-&Friction from Length Ground, ZFL"), "L2");
+    zeroFriction_ = addField(grid, 4, tr("Zero-&Friction Length from Ground, ZFL"), "L2");
     stickup_->setObjectName("deStickupLength");
     perimeter_->setObjectName("dePerimeter");
     tipArea_->setObjectName("deTipArea");

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "widgets/dialog_keys.h"
+
 namespace vantu {
 namespace {
 
@@ -93,6 +95,7 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    enterPressesDefaultButton(this);
 }
 
 void TSaveAttributesDialog::accept() {

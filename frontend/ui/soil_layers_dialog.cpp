@@ -184,6 +184,7 @@ void TSoilLayersDialog::fillRow(int row) {
             emit projectChanged();
         }
         grid_->viewport()->update();
+        emit projectChanged();
     });
     grid_->setCellWidget(row, kButton, button);
 

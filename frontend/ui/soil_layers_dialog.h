@@ -1,4 +1,4 @@
-// "Soill Layers": the soil profile as a grid of up to 40 layers, one row each with a
+// "Soil Layers": the soil profile as a grid of up to 40 layers, one row each with a
 // button that opens the layer's data, its soil type and five numbers (depth at bottom,
 // limits of side friction and end bearing, and their reduction factors).
 #pragma once

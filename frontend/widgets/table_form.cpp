@@ -132,6 +132,7 @@ void TTableForm::reload() {
                     table_.cell(c, r).setInteger(index + 1);
                     table_.setModified();
                     reload();
+                    emit edited();
                 });
                 grid_->setCellWidget(r, i, list);
             } else if (column.classCode() == kTableColumn) {
@@ -172,6 +173,7 @@ bool TTableForm::enterCurrentCell() {
         return false;
     }
     reload();
+    emit edited();
     return true;
 }
 
@@ -187,12 +189,14 @@ void TTableForm::addRow() {
     if (!enterCurrentCell()) return;
     table_.addRows();
     reload();
+    emit edited();
 }
 
 void TTableForm::insertRow() {
     if (!enterCurrentCell()) return;
     table_.insertRows(std::max(grid_->currentRow(), 0));
     reload();
+    emit edited();
 }
 
 void TTableForm::deleteRow() {
@@ -201,6 +205,7 @@ void TTableForm::deleteRow() {
     if (row < 0) return;
     table_.deleteRows(row);
     reload();
+    emit edited();
 }
 
 void TTableForm::openNested(int column, int row) {
@@ -213,6 +218,7 @@ void TTableForm::openNested(int column, int row) {
     TTableForm form(*nested, this);
     form.exec();
     reload();
+    emit edited();
 }
 
 void TTableForm::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,11 @@ public:
     // Rebuilds the grid from the table.
     void reload();
 
+signals:
+    // The table's data changed (a cell, a list value, rows added, inserted or deleted, a
+    // nested table edited).
+    void edited();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

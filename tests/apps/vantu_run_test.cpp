@@ -146,7 +146,7 @@ TEST(VantuRun, ResaveRefusesWhatItCannotReadOrWrite) {
     writeFile(dir.file("cut.vt6d"), crlf({"Cut short", "", "", "1 1"}));
     const Result cut = vantuRun("--resave '" + dir.file("cut.vt6d") + "' '" + dir.file("out.vt6d") + "'");
     EXPECT_EQ(cut.status, 2);
-    EXPECT_EQ(cut.out, "vantu-run: This file either invalid or incomplete.\n(" + dir.file("cut.vt6d") + ", line 4)\n");
+    EXPECT_EQ(cut.out, "vantu-run: This file is either invalid or incomplete.\n(" + dir.file("cut.vt6d") + ", line 4)\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.vt6d")));
 
     const Result missing = vantuRun("--resave '" + dir.file("none.vt6d") + "' '" + dir.file("out.vt6d") + "'");

@@ -423,7 +423,7 @@ TEST(ColumnStream, RefusesDamagedStreams) {
         table.readColumns(in);
         ADD_FAILURE();
     } catch (const StreamError& e) {
-        EXPECT_STREQ(e.what(), "Error occured when creating column 0: Error Column Class not defined");
+        EXPECT_STREQ(e.what(), "Error occurred when creating column 0: Error Column Class not defined");
     }
     TypedStreamReader empty("");
     try {
@@ -454,7 +454,7 @@ void expectCycleRefused(TGridTable& table, const std::string& bytes) {
         table.readColumns(in);
         ADD_FAILURE() << "a template chain back to the table was read";
     } catch (const StreamError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Error occured when creating column 0: ", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("Error occurred when creating column 0: ", 0), 0u) << e.what();
         EXPECT_NE(std::string(e.what()).find("leads back"), std::string::npos) << e.what();
     }
 }

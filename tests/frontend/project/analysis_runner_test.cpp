@@ -268,7 +268,7 @@ TEST(AnalysisRunner, NoRunForAnUnnamedProjectOrACancelledSave) {
     Fixture h;
     h.runner.save = []() -> bool { throw std::runtime_error("disk full"); };
     EXPECT_TRUE(h.runner.Run());  // the run goes on with the file on disk
-    EXPECT_EQ(h.messages.shown.front(), "An error occured during saving");
+    EXPECT_EQ(h.messages.shown.front(), "An error occurred during saving");
 }
 
 // The run keeps the data the engine wrote (and leaves no temporary folder); an export

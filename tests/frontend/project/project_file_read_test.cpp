@@ -263,7 +263,7 @@ TEST_F(ProjectReadTest, MissingFileIsRefused) {
 }
 
 bool isInputError(const std::string& message) {
-    return message.rfind("This file either invalid or incomplete.\r(", 0) == 0 || message.rfind("Error on Line ", 0) == 0;
+    return message.rfind("This file is either invalid or incomplete.\r(", 0) == 0 || message.rfind("Error on Line ", 0) == 0;
 }
 
 // Every prefix that lacks the last item is refused; the last item itself may be cut

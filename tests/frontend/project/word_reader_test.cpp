@@ -11,7 +11,7 @@
 namespace vantu {
 namespace {
 
-const char* const kIncomplete = "This file either invalid or incomplete.";
+const char* const kIncomplete = "This file is either invalid or incomplete.";
 
 std::string floatError(int line, int item) {
     return "Error on Line " + std::to_string(line) + " Item " + std::to_string(item) +

@@ -1,4 +1,7 @@
 // The computation method dialog: its enabling and storing rules in both editions.
+#include <QLabel>
+#include <algorithm>
+
 #include "ui/computation_method_dialog.h"
 
 #include "dialog_fixture.h"
@@ -75,6 +78,23 @@ TEST_F(ComputationMethodDialog, TensionBackToCompressionStoresFactorOne) {
     ASSERT_TRUE(dialog.store());
     EXPECT_EQ(project.LoadType, 0);
     EXPECT_EQ(project.TensionReduction, 1.0L);
+}
+
+TEST_F(ComputationMethodDialog, TensionFactorIsOfferedForEveryMethod) {
+    // The engine multiplies the side friction of every method by it under tension.
+    for (int method : {1, 2, 3, 4, 5}) {
+        project.CapacityMethods.fill(0);
+        project.CapacityMethods[static_cast<size_t>(method)] = 1;
+        project.SettlementMethod = method;
+        project.LoadType = 1;
+        TComputationMethodDialog dialog(context());
+        dialog.activate();
+        EXPECT_TRUE(child<TDataEdit>(&dialog, "deTensionReduction")->isEnabled()) << method;
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+            return l->text() == "(multiplies the side friction of every method)";
+        })) << method;
+    }
 }
 
 TEST_F(ComputationMethodDialog, UserMethodShowsTheUserColumns) {

@@ -136,11 +136,13 @@ TEST_F(MainFormTest, EditorCommandsUseTheStoredEditorOrTheDesktop) {
     EXPECT_EQ(editorCalls[0].program.toStdString(), stored);
     EXPECT_EQ(editorCalls[0].arguments, QStringList{file});
 
-    // an editor that cannot be started
+    // an editor that cannot be started, nor the desktop's application: the program's own
+    // window shows the file (report_window_test.cpp), no error box
     editorStarts = false;
     messages.shown.clear();
     withEditor->actions().editInput->trigger();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kEditorErrorMessage});
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(withEditor->children().windows().size(), 1);
 }
 
 TEST_F(MainFormTest, HelpItemsSayWhenAManualIsMissing) {

@@ -185,7 +185,7 @@ TEST_F(MainFormTest, AnOpenThatFailsKeepsTheProjectAndSaysWhy) {
     EXPECT_EQ(w->project().FileName, good);
     EXPECT_EQ(caption(*w), "VANTU 2014.6.4 - Good.vt6d");
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_NE(messages.shown[1].find("This file either invalid or incomplete."), std::string::npos);
+    EXPECT_NE(messages.shown[1].find("This file is either invalid or incomplete."), std::string::npos);
     EXPECT_NE(messages.shown[1].find("cut.vt6d"), std::string::npos);
     EXPECT_EQ(w->recentFiles().paths(), std::vector<std::string>{good});
 }
