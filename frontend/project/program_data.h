@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,16 @@ public:
     int PrintExtraTz = 0;
     int OffshoreEdition = 0;  // this program ships without the offshore methods
     int CptCount() const { return static_cast<int>(cpt.size()); }
+
+    // The numbers of the project file that the project was read from, by where they
+    // stand in it ("TotalLength", "D 1 3": column 1 of layer row 3), with the value each
+    // gave: a value that is saved unchanged is written with its file's own text, so that
+    // a project saved again stays as it was, byte for byte.
+    struct FileNumber {
+        long double value = 0;
+        std::string text;
+    };
+    std::map<std::string, FileNumber> fileNumbers;
 
     std::vector<CptSample> cpt;                    // the CPT curve, Qc in ksf or kPa
     CptSourceSettings cptSource;                   // the CPT dialog's import settings
