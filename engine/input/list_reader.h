@@ -64,6 +64,8 @@ public:
 
     // True when the line of the item read last holds another item after it.
     bool moreOnLine() const;
+    // The item read last as it is written in the file (valid until the next item is read).
+    std::string_view lastItemText() const { return token_; }
 
     const std::string& fileName() const { return fileName_; }
 

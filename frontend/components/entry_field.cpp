@@ -85,6 +85,20 @@ void EntryField::setIntegerOnly(bool value) {
 
 void EntryField::setUnits(int value) { units_ = units::clampSystem(value); }
 
+std::string EntryField::rangeMessage(long double value) const {
+    const bool hasMin = min_ > std::numeric_limits<long double>::lowest();
+    const bool hasMax = max_ < std::numeric_limits<long double>::max();
+    const std::string field = name();
+    if (field.empty()) {
+        // an unnamed field names the bound it met
+        return value < min_ ? "Entry must be greater than or equal to " + valueText(min_)
+                            : "Entry must be less than or equal to " + valueText(max_);
+    }
+    if (hasMin && hasMax) return field + " must be from " + valueText(min_) + " to " + valueText(max_) + ".";
+    if (hasMin) return field + " must be greater than or equal to " + valueText(min_) + ".";
+    return field + " must be less than or equal to " + valueText(max_) + ".";
+}
+
 EntryCheck EntryField::exitCheck() {
     valid_ = false;
     long double value = 0;
@@ -94,13 +108,11 @@ EntryCheck EntryField::exitCheck() {
         return {false, integerOnly_ ? "Entry must be a valid integer." : e.what()};
     }
     if (integerOnly_ && value != std::trunc(value)) return {false, "Entry must be an integer."};
-    if (value < min_) {
-        text_ = valueText(min_);
-        return {false, "Entry must be greater than or equal to " + valueText(min_)};
-    }
-    if (!(value <= max_)) {
-        text_ = valueText(max_);
-        return {false, "Entry must be less than or equal to " + valueText(max_)};
+    // A value outside the bounds is refused as typed, as a letter is: the user corrects
+    // the entry; it is never replaced by a number the user did not type.
+    if (value < min_ || !(value <= max_)) return {false, rangeMessage(value)};
+    if (rule) {
+        if (std::string refused = rule(value); !refused.empty()) return {false, refused};
     }
     if (kind_ == Kind::Edit) text_ = valueText(value);  // a combo keeps what was typed
     valid_ = true;
@@ -113,9 +125,25 @@ std::string EntryField::labelText() const {
     return caption + " (" + units::caption(unitsString, units_, style) + ")";
 }
 
+std::string EntryField::name() const {
+    const std::string& shown = messageName.empty() ? caption : messageName;
+    if (shown.empty()) return {};
+    std::string text;
+    const std::string label =
+        unitsString.empty() ? shown : shown + " (" + units::caption(unitsString, units_, units::CaptionStyle::EntryField) + ")";
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;  // a mnemonic mark; "&&" shows one "&"
+        if (label[i] == ' ' && !text.empty() && text.back() == ' ') continue;
+        text += label[i];
+    }
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
 bool EntryField::extendsValue(char key) {
     switch (key) {
-        case '+': case '-': case '/': case '*': case '^': case '=': case '%': case '!': return true;
+        case '/': case '*': case '^': case '=': case '%': case '!': return true;
         default: return false;
     }
 }

@@ -3,6 +3,7 @@
 // its unit caption. TDataEdit (a single-line edit) and TDataCombo (a combo box) show it.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,8 +41,15 @@ public:
 
     std::string caption;
     std::string unitsString;  // unit code
+    // How messages name the field when its caption alone does not (the second of two
+    // fields under one label); the unit caption follows it.
+    std::string messageName;
     int units() const { return units_; }
     void setUnits(int value);
+
+    // A further rule on the value, checked after the bounds: the message that refuses it,
+    // or an empty text when the value is allowed (a layer's depth against its neighbours).
+    std::function<std::string(long double)> rule;
 
     // Combo fields: the numbers that the list entries stand for.
     std::vector<std::string> items, values;
@@ -52,13 +60,19 @@ public:
 
     // The label: caption, and the unit caption in parentheses when there is a unit code.
     std::string labelText() const;
+    // The field as messages name it: the label without its mnemonic marks, or empty when
+    // the field has no caption.
+    std::string name() const;
     // The value as the field shows it.
     std::string valueText(long double value) const;
     // A key typed while the whole text is selected: true when the selection should
-    // collapse to the end first, so that the operator extends the value.
+    // collapse to the end first, so that the operator extends the value. A sign ("+",
+    // "-") starts a new entry instead, as a digit does.
     static bool extendsValue(char key);
 
 private:
+    // The message for a value outside the bounds: the field and its allowed range.
+    std::string rangeMessage(long double value) const;
     Kind kind_;
     std::string text_ = "0";
     long double min_ = std::numeric_limits<long double>::lowest();

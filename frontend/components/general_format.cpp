@@ -11,6 +11,10 @@ namespace {
 constexpr int kMinDigits = 1;
 constexpr int kMaxDigits = 40;
 
+// Whole numbers of up to this many digits are written in fixed form by shortestText
+// (29000000, not 2.9E7).
+constexpr int kShortestFixedDigits = 10;
+
 // Smallest decimal exponent shown in fixed form: 0.00001 is 1E-5.
 constexpr int kSmallestFixedExponent = -5;
 
@@ -69,6 +73,21 @@ std::string formatGeneral(long double value, int significantDigits) {
     const DecimalDigits d = toDecimalDigits(std::fabs(value), digits);
     const bool fixed = d.exponent >= kSmallestFixedExponent && d.exponent < digits;
     return (value < 0 ? "-" : "") + (fixed ? fixedForm(d) : scientificForm(d));
+}
+
+std::string shortestText(long double value) {
+    if (!std::isfinite(value) || value == 0) return formatGeneral(value, kMinDigits);
+    // The fewest significant digits that read back as the same value: the standard
+    // library's shortest round-trip digits, counted; then the general form with them,
+    // which rounds to the same digits (the nearest of that many is within the value's
+    // rounding interval whenever any is).
+    char buffer[kMaxDigits + 32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    int digits = 0;
+    for (char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') ++digits;
+    return formatGeneral(value, std::max(digits, kShortestFixedDigits));
 }
 
 }  // namespace vantu

@@ -17,4 +17,9 @@ namespace vantu {
 //  - "INF", "-INF" and "NAN" for values that are not finite.
 std::string formatGeneral(long double value, int significantDigits);
 
+// The shortest text that reads back as exactly the same (extended precision) value, in
+// the general form above with at least 10 significant digits' room for fixed form:
+// "400", "18.288", "0.1", "29000000", "19.152103592134337048", "1E-20".
+std::string shortestText(long double value);
+
 }  // namespace vantu

@@ -189,8 +189,7 @@ std::string TFloatColumn::displayText(int row) const { return formatGeneral(valu
 void TFloatColumn::setFromText(const TGridTable&, int row, const std::string& text) { setReal(row, evaluateEntry(text)); }
 
 void TFloatColumn::setUnits(int from, int to) {
-    const long double factor = units::conversionFactor(from, to, unitCode);
-    for (long double& v : values_) v *= factor;
+    for (long double& v : values_) v = units::convert(v, from, to, unitCode);
 }
 
 void TFloatColumn::writeOwnPart(TypedStreamWriter& out) const {

@@ -1,31 +1,63 @@
 #include "components/unit_codes.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
+
+#include "components/general_format.h"
+#include "components/unit_registry.h"
 
 namespace vantu::units {
 namespace {
 
-// One unit marker: its captions per system (English, S.I., generic) and the number of
-// English units in one S.I. unit.
+// One unit marker: its captions per system (English, S.I., generic).
 struct Marker {
     std::string_view code;
     std::string_view english;
     std::string_view si;
     std::string_view generic;
-    long double factor;
 };
 
-constexpr Marker kF{"F", "lbs", "kN", "F", 224.8089237L};
-constexpr Marker kF1{"F1", "kips", "kN", "F", 0.2248089237L};
-constexpr Marker kF2{"F2", "tons", "kN", "F", 0.1124044745L};
-constexpr Marker kF4{"F4", "lb-sec2/in", "Mg", "M", 5.7101483L};
-constexpr Marker kF5{"F5", "sec", "sec", "T", 1.0L};
-constexpr Marker kF6{"F6", "slug", "Mg", "F", 68.364249L};
-constexpr Marker kL{"L", "in", "m", "L", 39.37007874L};
-constexpr Marker kL1{"L1", "in", "mm", "L", 0.03937007874L};
-constexpr Marker kL2{"L2", "ft", "m", "L", 3.280839895L};
-constexpr Marker kL3{"L3", "rad", "rad", "L", 1.0L};
+constexpr Marker kF{"F", "lbs", "kN", "F"};
+constexpr Marker kF1{"F1", "kips", "kN", "F"};
+constexpr Marker kF2{"F2", "tons", "kN", "F"};
+constexpr Marker kF4{"F4", "lb-sec2/in", "Mg", "M"};
+constexpr Marker kF5{"F5", "sec", "sec", "T"};
+constexpr Marker kF6{"F6", "slug", "Mg", "F"};
+constexpr Marker kL{"L", "in", "m", "L"};
+constexpr Marker kL1{"L1", "in", "mm", "L"};
+constexpr Marker kL2{"L2", "ft", "m", "L"};
+constexpr Marker kL3{"L3", "rad", "rad", "L"};
+
+// The English units in one S.I. unit of every marker, from the sizes of the units in the
+// registry: the one set of factors of the program.
+struct MarkerFactors {
+    long double f, f1, f2, f4, f5, f6, l, l1, l2, l3;
+};
+
+const MarkerFactors& markerFactors() {
+    static const MarkerFactors factors = [] {
+        const long double kN = unitSize("Force", "kN");
+        const long double m = unitSize("Length", "m");
+        const long double in = unitSize("Length", "in");
+        MarkerFactors f{};
+        f.f = kN / unitSize("Force", "lb");
+        f.f1 = kN / unitSize("Force", "kip");
+        f.f2 = kN / unitSize("Force", "ton");
+        f.l = m / in;
+        f.l1 = unitSize("Length", "mm") / in;
+        f.l2 = m / unitSize("Length", "ft");
+        f.l3 = 1;
+        f.f5 = 1;
+        // Masses: one Mg is one kN sec^2/m, that is lbs sec^2 per in (or per ft, slugs).
+        f.f4 = f.f / f.l;
+        f.f6 = f.f / f.l2;
+        return f;
+    }();
+    return factors;
+}
 
 // ---- conversion factor ----
 
@@ -48,22 +80,24 @@ long double power(long double base, int exponent) {
 }
 
 long double forceFactor(char digit) {
+    const MarkerFactors& f = markerFactors();
     switch (digit) {
-        case '1': return kF1.factor;
-        case '2': return kF2.factor;
-        case '4': return kF4.factor;
-        case '5': return kF5.factor;
-        case '6': return kF6.factor;
-        default: return kF.factor;
+        case '1': return f.f1;
+        case '2': return f.f2;
+        case '4': return f.f4;
+        case '5': return f.f5;
+        case '6': return f.f6;
+        default: return f.f;
     }
 }
 
 long double lengthFactor(char digit) {
+    const MarkerFactors& f = markerFactors();
     switch (digit) {
-        case '1': return kL1.factor;
-        case '2': return kL2.factor;
-        case '3': return kL3.factor;
-        default: return kL.factor;
+        case '1': return f.l1;
+        case '2': return f.l2;
+        case '3': return f.l3;
+        default: return f.l;
     }
 }
 
@@ -153,6 +187,21 @@ std::string tableHeaderCaption(std::string s, int system) {
     return s;
 }
 
+// The code's English units in one S.I. unit: numerator over denominator.
+long double ratio(std::string_view code) {
+    const std::size_t slash = code.find('/');
+    const std::string_view numerator = code.substr(0, slash);
+    const std::string_view denominator = slash == std::string_view::npos ? std::string_view() : code.substr(slash + 1);
+    return termValue(numerator) / termValue(denominator);
+}
+
+// A number as formatGeneral writes it.
+long double readGeneral(const std::string& text) {
+    long double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
 
 int clampSystem(int system) {
@@ -162,14 +211,30 @@ int clampSystem(int system) {
 }
 
 long double conversionFactor(int fromSystem, int toSystem, std::string_view code) {
-    const std::size_t slash = code.find('/');
-    const std::string_view numerator = code.substr(0, slash);
-    const std::string_view denominator = slash == std::string_view::npos ? std::string_view() : code.substr(slash + 1);
-    const long double ratio = termValue(numerator) / termValue(denominator);
-
-    if (fromSystem == kSI && toSystem == kEnglish) return ratio;
-    if (fromSystem == kEnglish && toSystem == kSI) return 1.0L / ratio;
+    const long double r = ratio(code);
+    if (fromSystem == kSI && toSystem == kEnglish) return r;
+    if (fromSystem == kEnglish && toSystem == kSI) return 1.0L / r;
     return 1.0L;
+}
+
+long double convert(long double value, int fromSystem, int toSystem, std::string_view code) {
+    // One number, the code's ratio, each way: times it to English, divided by it to S.I.
+    long double converted = 0;
+    if (fromSystem == kSI && toSystem == kEnglish) {
+        converted = value * ratio(code);
+    } else if (fromSystem == kEnglish && toSystem == kSI) {
+        converted = value / ratio(code);
+    } else {
+        return value;
+    }
+    if (!std::isfinite(converted) || converted == 0) return converted;
+    // The last bits of a product or quotient are rounding, not data: a result within a
+    // few units in the last place of a number of 15 significant digits is that number
+    // (60 ft is 18.288 m, not 18.287999999999999999, and 18.288 m is 60 ft again).
+    const long double shortest = readGeneral(formatGeneral(converted, 15));
+    const long double unit = std::nextafter(std::fabs(converted), std::numeric_limits<long double>::infinity()) -
+                             std::fabs(converted);
+    return std::fabs(shortest - converted) <= 4 * unit ? shortest : converted;
 }
 
 std::string caption(std::string_view code, int system, CaptionStyle style) {

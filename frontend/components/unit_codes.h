@@ -20,6 +20,13 @@ int clampSystem(int system);
 // anything else (same system, or either side generic) by 1.
 long double conversionFactor(int fromSystem, int toSystem, std::string_view code);
 
+// A value held in fromSystem, in toSystem: times the code's ratio (English units in one
+// S.I. unit, from the sizes of the units registry) to English, divided by the same ratio
+// to S.I., so that there and back gives the value again. A result within a few units in
+// its last place of a number of 15 significant digits is that number: the rounding of
+// the conversion is not kept as digits.
+long double convert(long double value, int fromSystem, int toSystem, std::string_view code);
+
 // The component families that show unit captions; each tests the markers in its own order.
 enum class CaptionStyle { EntryField, Combo, TableHeader, GraphAxis };
 

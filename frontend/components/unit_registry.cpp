@@ -139,6 +139,7 @@ struct CategoryEntry {
 };
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kPoundForce = 4.4482216152605L;  // newtons
 
 void addStandardCategory(TCategories& registry, const CategoryEntry& entry) {
     TCategory& category = registry.addCategory(entry.name);
@@ -195,10 +196,12 @@ std::unique_ptr<TCategories> buildStandardRegistry() {
                                      {"g", "grams force", 0.00980665L},
                                      {"kg", "kilograms force", 9.80665L},
                                      {"tn", "metric tons", 9806.65L},
-                                     {"oz", "ounces force", 0.27801670371042364L},
-                                     {"lb", "pounds force", 4.448267259366778L},
-                                     {"kip", "kilopounds", 4448.2672593667785L},
-                                     {"ton", "U.S. Tons force, short", 8896.534518733557L}}});
+                                     // The pound-force is defined as 0.45359237 kg times the standard
+                                     // gravity 9.80665 m/s^2: 4.4482216152605 N exactly.
+                                     {"oz", "ounces force", kPoundForce / 16},
+                                     {"lb", "pounds force", kPoundForce},
+                                     {"kip", "kilopounds", kPoundForce * 1000},
+                                     {"ton", "U.S. Tons force, short", kPoundForce * 2000}}});
 
     // Temperatures carry no scale or offset: every factor is 1.
     addStandardCategory(*registry, {"Temperature", false, "C",
@@ -232,6 +235,17 @@ std::unique_ptr<TCategories> buildStandardRegistry() {
                                      {"TB", "terabytes", 8796093022208.0L}}});
 
     return registry;
+}
+
+const TCategories& standardRegistry() {
+    static const std::unique_ptr<TCategories> registry = buildStandardRegistry();
+    return *registry;
+}
+
+long double unitSize(std::string_view category, std::string_view symbol) {
+    const TCategories& registry = standardRegistry();
+    const TCategory& c = registry.category(registry.indexOf(category));
+    return c.unit(c.indexOf(symbol)).factor();
 }
 
 }  // namespace vantu::units

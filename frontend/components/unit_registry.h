@@ -1,7 +1,8 @@
 // The general units registry: categories (Length, Time, Force ...) of units, each unit
-// sized in its category's base unit. The program builds one at start-up with
-// buildStandardRegistry() and keeps it for the whole run; the unit codes of the entry
-// fields, tables and graphs do not use it.
+// sized in its category's base unit. The program keeps one for the whole run
+// (standardRegistry()); it is where every conversion factor comes from: the unit codes of
+// the entry fields, tables and graphs take the sizes of the inch, foot, pound-force, kip
+// and ton from it (unit_codes.h).
 #pragma once
 
 #include <memory>
@@ -112,5 +113,11 @@ private:
 // The registry's contents at start-up: Length, Time, Force, Temperature, Angle and
 // Computer Bits, each with its base unit selected.
 std::unique_ptr<TCategories> buildStandardRegistry();
+
+// The one registry of the run, built on first use.
+const TCategories& standardRegistry();
+// The size of a unit of the standard registry in its category's base unit ("Length",
+// "ft" gives 0.3048); a name that is not there fails with the registry's range error.
+long double unitSize(std::string_view category, std::string_view symbol);
 
 }  // namespace vantu::units

@@ -11,6 +11,7 @@
 #include "project/driveability_export.h"
 #include "project/file_names.h"
 #include "project/run_folder.h"
+#include "project/run_refusals.h"
 #include "project/result_loader.h"
 #include "project/results_curves.h"
 
@@ -94,6 +95,11 @@ bool AnalysisRunner::Run() {
     {
         NumericLocaleC c;
         if (taperTooLarge()) return false;
+        // an entry that the engine would refuse: one message naming the field, no run
+        if (const std::string refusal = RunRefusal(project_); !refusal.empty()) {
+            messages_.information(refusal);
+            return false;
+        }
     }
     NumericLocaleC numericLocale;
     // The engine gets full paths for every file.

@@ -6,6 +6,9 @@
 namespace vantu {
 namespace {
 
+// The modulus of elasticity of steel, 29 000 ksi, in lbs/in^2 (a new project is English).
+constexpr long double kSteelModulus = 29000000;
+
 std::unique_ptr<TFloatColumn> real(std::vector<std::string> header, std::string code, long double value = 0,
                                    bool topDepth = false) {
     auto c = std::make_unique<TFloatColumn>();
@@ -24,20 +27,9 @@ std::unique_ptr<TIntColumn> whole(std::vector<std::string> header, int minimum, 
     return c;
 }
 
-// Unit conversion factors of the project's own fields, English to S.I. and back.
-struct FieldFactors {
-    long double diameter, area, modulus, length;
-};
-constexpr FieldFactors kToEnglish{0.03937007874L, 39.37007874L * 39.37007874L, 224.8089237L / (39.37007874L * 39.37007874L),
-                                  3.280839895L};
-constexpr FieldFactors kToSI{25.4L, 0.0254L * 0.0254L, 0.004448221999L / (0.0254L * 0.0254L), 0.3048L};
-
 }  // namespace
 
-long double ProjectLengthFactor(int from, int to) {
-    if (from == to) return 1;
-    return to == 1 ? kToEnglish.length : kToSI.length;
-}
+long double ProjectLength(long double value, int from, int to) { return units::convert(value, from, to, "L2"); }
 
 TProgramData::TProgramData(TableRegistry& registry)
     : tblDataSand(registry), tblDataClay(registry), D(registry), TblTZDepth(registry), Sectionaldata(registry) {
@@ -162,7 +154,10 @@ void TProgramData::CreateNew() {
     JobNumber.clear();
     PrintInterval = 1;
     IncrementLength = 1.0L;
-    Perimeter = TipArea = OuterDiameter = InnerDiameter = ElasticModulus = 0;
+    Perimeter = TipArea = OuterDiameter = InnerDiameter = 0;
+    // The modulus of the default material, steel (pile type 1): without one the
+    // load-settlement analysis would be left out of the run.
+    ElasticModulus = kSteelModulus;
     StickupLength = TotalLength = EndSectionLength = EndSectionInnerDiameter = ZeroFrictionLength = 0;
     ConstantArea = 0;
     AreaOption = 0;
@@ -184,6 +179,7 @@ void TProgramData::CreateNew() {
     PrintExtraTz = 0;
     WaterTableDepth.reset();
     KeepWaterTableFile = false;
+    fileNumbers.clear();
     cpt.clear();
     cptSource = {};
     driveability.clear();
@@ -202,22 +198,24 @@ void TProgramData::SetUnitSystem(int s) {
     UnitSystem = s;
     for (TGridTable* t : {&tblDataSand, &tblDataClay, &D, &TblTZDepth, &Sectionaldata}) t->setUnits(s);
     if (s == previous) return;
-    const FieldFactors& f = s == 1 ? kToEnglish : kToSI;
-    for (long double* v : {&Perimeter, &OuterDiameter, &InnerDiameter, &EndSectionInnerDiameter}) *v *= f.diameter;
-    for (long double* v : {&TipArea, &ConstantArea}) *v *= f.area;
-    ElasticModulus *= f.modulus;
+    // The fields convert by their unit codes, as the tables' columns do.
+    auto convert = [previous, s](long double& v, const char* code) { v = units::convert(v, previous, s, code); };
+    for (long double* v : {&Perimeter, &OuterDiameter, &InnerDiameter, &EndSectionInnerDiameter}) convert(*v, "L1");
+    for (long double* v : {&TipArea, &ConstantArea}) convert(*v, "L^2");
+    convert(ElasticModulus, "F/L^2");
     for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &StickupLength, &IncrementLength,
                            &ProfileBottom, &CriticalDepth})
-        *v *= f.length;
-    if (WaterTableDepth) *WaterTableDepth *= f.length;
+        convert(*v, "L2");
+    if (WaterTableDepth) *WaterTableDepth = ProjectLength(*WaterTableDepth, previous, s);
     // The CPT curve is project data in the project's units as well (cone resistance in
     // ksf or kPa, as the CPT dialog shows it): its file is read with the project's unit
     // system.
-    const long double stress = units::conversionFactor(previous, s, "F1/L2^2");
     for (CptSample& point : cpt) {
-        point.depth *= f.length;
-        point.qc *= stress;
+        convert(point.depth, "L2");
+        convert(point.qc, "F1/L2^2");
     }
+    // A switch is a change of the project that a save keeps.
+    modified_ = true;
 }
 
 bool TProgramData::modified() const {

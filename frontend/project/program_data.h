@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +48,9 @@ enum Column { kUnitWeight = 0, kUndrainedStrength, kRemoldedStrength, kPlasticIn
               kUserSkinFriction, kUserEndBearing };
 }
 
-// The factor that takes a project length (L2: ft or m) from unit system `from` to `to`,
-// the one that a unit switch of the project applies to its lengths.
-long double ProjectLengthFactor(int from, int to);
+// A project length (L2: ft or m) taken from unit system `from` to `to`, as a unit switch
+// of the project converts its lengths.
+long double ProjectLength(long double value, int from, int to);
 
 class TProgramData {
 public:
@@ -98,6 +99,16 @@ public:
     // left as it is on saving unless a water table is set.
     bool KeepWaterTableFile = false;
     int CptCount() const { return static_cast<int>(cpt.size()); }
+
+    // The numbers of the project file that the project was read from, by where they
+    // stand in it ("TotalLength", "D 1 3": column 1 of layer row 3), with the value each
+    // gave: a value that is saved unchanged is written with its file's own text, so that
+    // a project saved again stays as it was, byte for byte.
+    struct FileNumber {
+        long double value = 0;
+        std::string text;
+    };
+    std::map<std::string, FileNumber> fileNumbers;
 
     std::vector<CptSample> cpt;                    // the CPT curve, Qc in ksf or kPa
     CptSourceSettings cptSource;                   // the CPT dialog's import settings

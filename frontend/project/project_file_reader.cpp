@@ -5,6 +5,7 @@
 #include "input/list_reader.h"
 #include "input/project_file_rules.h"
 #include "project/cpt_file.h"
+#include "project/file_numbers.h"
 #include "project/water_table_file.h"
 #include "project/input_messages.h"
 #include "project/word_reader.h"
@@ -42,8 +43,8 @@ public:
         readPile();
         readMethods();
         in_.beginRecord();
-        p_.ProfileBottom = in_.extended("profile bottom");
-        p_.ConstantArea = in_.extended("constant cross-section area");
+        p_.ProfileBottom = number("ProfileBottom", "profile bottom");
+        p_.ConstantArea = number("ConstantArea", "constant cross-section area");
         // Counts beyond the tables' limits are refused as they are read; within them the
         // tables grow as their rows are read, so a count beyond what the file holds ends
         // as an input error.
@@ -56,29 +57,29 @@ public:
         if (current_) {
             in_.beginRecord();
             p_.CriticalDepthOption = in_.integer("critical-depth option");
-            p_.CriticalDepth = in_.extended("critical depth");
+            p_.CriticalDepth = number("CriticalDepth", "critical depth");
         }
     }
 
 private:
     void readPile() {
         in_.beginRecord();
-        p_.Perimeter = in_.extended("perimeter of the noncircular section");
+        p_.Perimeter = number("Perimeter", "perimeter of the noncircular section");
         p_.Circular = p_.Perimeter == 0;
-        p_.TipArea = in_.extended("tip area of the noncircular section");
-        p_.OuterDiameter = in_.extended("outside diameter");
-        p_.InnerDiameter = in_.extended("inside diameter");
-        p_.ElasticModulus = in_.extended("modulus of elasticity");
-        p_.TotalLength = in_.extended("total pile length");
-        if (current_) p_.StickupLength = in_.extended("stick-up length");
+        p_.TipArea = number("TipArea", "tip area of the noncircular section");
+        p_.OuterDiameter = number("OuterDiameter", "outside diameter");
+        p_.InnerDiameter = number("InnerDiameter", "inside diameter");
+        p_.ElasticModulus = number("ElasticModulus", "modulus of elasticity");
+        p_.TotalLength = number("TotalLength", "total pile length");
+        if (current_) p_.StickupLength = number("StickupLength", "stick-up length");
         in_.beginRecord();
-        p_.EndSectionLength = in_.extended("length of the enhanced end section");
-        p_.EndSectionInnerDiameter = in_.extended("inside diameter of the enhanced end section");
+        p_.EndSectionLength = number("EndSectionLength", "length of the enhanced end section");
+        p_.EndSectionInnerDiameter = number("EndSectionInnerDiameter", "inside diameter of the enhanced end section");
         in_.beginRecord();
-        p_.ZeroFrictionLength = in_.extended("zero-friction length");
-        p_.IncrementLength = in_.extended("increment length");
+        p_.ZeroFrictionLength = number("ZeroFrictionLength", "zero-friction length");
+        p_.IncrementLength = number("IncrementLength", "increment length");
         p_.PileType = readPileType(in_);
-        p_.TaperAngle = in_.extended("angle of taper");
+        p_.TaperAngle = number("TaperAngle", "angle of taper");
         p_.SettlementMethod = readLoadTransferMethod(in_);
     }
 
@@ -114,7 +115,7 @@ private:
         for (int j = 0; j < 2; ++j) {
             const int n = 2 * i + j + 1;
             in_.beginRecord();
-            const long double depth = in_.extended(pointItem(n, "depth"));
+            const long double depth = number(j == 0 ? LayerTopKey(i) : LayerKey(layer::kBottomDepth, i), pointItem(n, "depth"));
             type = readSoilType(in_, n, type);
             if (j == 0) {
                 d.cell(layer::kSoilType, i).setInteger(type);  // brings the layer's sand or clay table
@@ -122,28 +123,33 @@ private:
                 d.cell(layer::kBottomDepth, i).setReal(depth);
             }
             TGridTable& data = *p_.layerData(i);
-            auto real = [&](int column, const char* what) { data.cell(column, j).setReal(in_.extended(pointItem(n, what))); };
-            auto skip = [&](const char* what) { in_.extended(pointItem(n, what)); };
-            auto layerReal = [&](int column, const char* what) { d.cell(column, i).setReal(in_.extended(pointItem(n, what))); };
+            auto real = [&](int column, const char* what) {
+                data.cell(column, j).setReal(number(LayerDataKey(i, column, j), pointItem(n, what)));
+            };
+            auto skip = [&](const char* key, const char* what) { number(LayerSkippedKey(i, j, key), pointItem(n, what)); };
+            // The layer's own values stand in both of its points; the bottom's are kept.
+            auto layerReal = [&](int column, const char* what) {
+                d.cell(column, i).setReal(number(LayerKey(column, i), pointItem(n, what)));
+            };
             if (type == kSandSoil) {
                 real(sand::kKo, "lateral earth pressure coefficient");
                 real(sand::kUnitWeight, "effective unit weight");
                 real(sand::kFrictionAngle, "friction angle");
                 real(sand::kNq, "bearing capacity factor Nq");
             } else {
-                skip("lateral earth pressure coefficient");
+                skip("ko", "lateral earth pressure coefficient");
                 real(clay::kUnitWeight, "effective unit weight");
-                skip("friction angle");
-                skip("bearing capacity factor Nq");
+                skip("angle", "friction angle");
+                skip("nq", "bearing capacity factor Nq");
             }
             in_.beginRecord();
             layerReal(layer::kMaxSideFriction, "maximum unit friction");
             layerReal(layer::kMaxEndBearing, "maximum unit bearing");
             if (type == kSandSoil) {
-                skip("undisturbed shear strength");
+                skip("su", "undisturbed shear strength");
                 data.cell(sand::kBlowCount, j).setInteger(readBlowCount(in_, n));
-                skip("yield stress ratio");
-                skip("plasticity index");
+                skip("ysr", "yield stress ratio");
+                skip("pi", "plasticity index");
             } else {
                 real(clay::kUndrainedStrength, "undisturbed shear strength");
                 real(clay::kRemoldedStrength, "remolded shear strength");
@@ -169,14 +175,14 @@ private:
         for (int k = 0; k < n; ++k) {
             in_.beginRecord();
             p_.TblTZDepth.setRowCount(k + 1);
-            p_.TblTZDepth.cell(0, k).setReal(in_.extended({"verification depth", k + 1}));
+            p_.TblTZDepth.cell(0, k).setReal(number(TableKey("TblTZDepth", 0, k), {"verification depth", k + 1}));
         }
     }
 
     void readLoading() {
         in_.beginRecord();
         p_.LoadType = in_.integer("tension switch");
-        p_.TensionReduction = in_.extended("reduction factor for tension loading");
+        p_.TensionReduction = number("TensionReduction", "reduction factor for tension loading");
         in_.beginRecord();
         p_.ClayDrained = in_.integer("clay-drainage switch");
         p_.PlugCondition = in_.integer("plug condition");
@@ -190,9 +196,16 @@ private:
         for (int k = 0; k < m; ++k) {
             in_.beginRecord();
             p_.Sectionaldata.setRowCount(k + 1);
-            p_.Sectionaldata.cell(0, k).setReal(in_.extended({"area-table row", k + 1, "depth"}));
-            p_.Sectionaldata.cell(1, k).setReal(in_.extended({"area-table row", k + 1, "area"}));
+            p_.Sectionaldata.cell(0, k).setReal(number(TableKey("Sectionaldata", 0, k), {"area-table row", k + 1, "depth"}));
+            p_.Sectionaldata.cell(1, k).setReal(number(TableKey("Sectionaldata", 1, k), {"area-table row", k + 1, "area"}));
         }
+    }
+
+    // A real item, noted with its text under `key` (file_numbers.h).
+    long double number(const std::string& key, const ItemName& item) {
+        const long double value = in_.extended(item);
+        p_.fileNumbers[key] = {value, std::string(in_.lastItemText())};
+        return value;
     }
 
     ListReader& in_;

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <map>
 
 #include "components/general_format.h"
 #include "input/number_token.h"
 #include "output/file_replacement.h"
 #include "project/cpt_file.h"
+#include "project/file_numbers.h"
 #include "project/water_table_file.h"
 
 namespace vantu {
@@ -29,7 +31,8 @@ std::string cannotWrite(const std::string& path, const std::string& why) {
 // The project file's lines, with the rules of its number forms.
 class ProjectText {
 public:
-    explicit ProjectText(const std::string& path) : path_(path) {}
+    ProjectText(const std::string& path, const std::map<std::string, TProgramData::FileNumber>& fileNumbers)
+        : path_(path), fileNumbers_(fileNumbers) {}
 
     // A text line; a line break inside it would shift every following line.
     void textLine(const std::string& s) {
@@ -52,17 +55,31 @@ public:
         text_ += kEnd;
     }
 
+    // A number: the text it was read with when it stands unchanged at `key`, else the
+    // shortest text that reads back as the same value.
+    std::string field(const std::string& key, long double value) const {
+        finite(value);
+        if (const auto read = fileNumbers_.find(key); read != fileNumbers_.end() && read->second.value == value)
+            return read->second.text;
+        return withinDoubleRange(shortestText(value), value);
+    }
+    // A whole number written as a number (the loading and cross-section records).
     std::string field(long double value) const {
         finite(value);
         return withinDoubleRange(formatGeneral(value, kFieldDigits), value);
     }
     static std::string integer(int value) { return std::to_string(value); }
-    // The table's own text of a cell: 8 digits for a real, plain digits for an integer.
-    std::string cell(TGridTable& table, int column, int row) const {
+    // A cell: a real as a number above, an integer in plain digits.
+    std::string cell(const std::string& key, TGridTable& table, int column, int row) const {
         const TData data = table.cell(column, row);
         if (table.column(column).classCode() != kFloatColumn) return data.asText();
-        finite(data.asReal());
-        return withinDoubleRange(data.asText(), data.asReal());
+        return field(key, data.asReal());
+    }
+    // A placeholder that the reader passes over: the file's own text of a zero, else
+    // `text`.
+    std::string placeholder(const std::string& key, const char* text = kPlaceholder) const {
+        const auto read = fileNumbers_.find(key);
+        return read != fileNumbers_.end() && read->second.value == 0 ? read->second.text : text;
     }
 
     [[noreturn]] void fail(const std::string& why) const { throw ESaveError(cannotWrite(path_, why)); }
@@ -87,6 +104,7 @@ private:
         return formatGeneral(std::copysign(kLargestTenDigits, value), kFieldDigits);
     }
     std::string path_;
+    const std::map<std::string, TProgramData::FileNumber>& fileNumbers_;
     std::string text_;
 };
 
@@ -117,23 +135,27 @@ void writeLayers(TProgramData& p, ProjectText& out) {
         TGridTable* data = p.layerData(i);
         if ((type != kSand && type != kClay) || !data || data->rowCount() < 2)
             out.fail("layer " + std::to_string(i + 1) + " is neither sand nor clay");
-        const std::string top = i == 0 ? kPlaceholder : out.cell(d, layer::kBottomDepth, i - 1);
-        const std::string bottom = out.cell(d, layer::kBottomDepth, i);
-        const std::string soil = out.cell(d, layer::kSoilType, i);
-        const std::string maxSide = out.cell(d, layer::kMaxSideFriction, i);
-        const std::string maxEnd = out.cell(d, layer::kMaxEndBearing, i);
-        const std::string sideFactor = out.cell(d, layer::kSideFactor, i);
-        const std::string endFactor = out.cell(d, layer::kEndFactor, i);
+        auto layerCell = [&](int column) { return out.cell(LayerKey(column, i), d, column, i); };
+        // The top is the bottom of the layer above, with the text it was read with.
+        const std::string top = i == 0 ? out.placeholder(LayerTopKey(0))
+                                       : out.field(LayerTopKey(i), d.cell(layer::kBottomDepth, i - 1).asReal());
+        const std::string bottom = layerCell(layer::kBottomDepth);
+        const std::string soil = layerCell(layer::kSoilType);
+        const std::string maxSide = layerCell(layer::kMaxSideFriction);
+        const std::string maxEnd = layerCell(layer::kMaxEndBearing);
+        const std::string sideFactor = layerCell(layer::kSideFactor);
+        const std::string endFactor = layerCell(layer::kEndFactor);
         for (int j = 0; j < 2; ++j) {
             const std::string& depth = j == 0 ? top : bottom;
-            auto c = [&](int column) { return out.cell(*data, column, j); };
+            auto c = [&](int column) { return out.cell(LayerDataKey(i, column, j), *data, column, j); };
+            auto skipped = [&](const char* what) { return out.placeholder(LayerSkippedKey(i, j, what)); };
             if (type == kSand) {
                 out.blankedLine({depth, soil, c(sand::kKo), c(sand::kUnitWeight), c(sand::kFrictionAngle), c(sand::kNq)});
-                out.blankedLine({maxSide, maxEnd, kPlaceholder, c(sand::kBlowCount), kPlaceholder, kPlaceholder,
+                out.blankedLine({maxSide, maxEnd, skipped("su"), c(sand::kBlowCount), skipped("ysr"), skipped("pi"),
                                  c(sand::kQc), c(sand::kUserSkinFriction), c(sand::kUserEndBearing), sideFactor,
                                  endFactor});
             } else {
-                out.blankedLine({depth, soil, kPlaceholder, c(clay::kUnitWeight), kPlaceholder, kPlaceholder});
+                out.blankedLine({depth, soil, skipped("ko"), c(clay::kUnitWeight), skipped("angle"), skipped("nq")});
                 out.blankedLine({maxSide, maxEnd, c(clay::kUndrainedStrength), c(clay::kRemoldedStrength),
                                  c(clay::kYieldStressRatio), c(clay::kPlasticIndex), c(clay::kQc),
                                  c(clay::kUserSkinFriction), c(clay::kUserEndBearing), sideFactor, endFactor});
@@ -162,37 +184,46 @@ void TAtomicFileSink::CommitAll(const std::vector<std::pair<std::string, std::st
 
 std::string ProjectFileText(TProgramData& p) {
     normalise(p);
-    ProjectText out(p.FileName);
+    ProjectText out(p.FileName, p.fileNumbers);
     auto f = [&out](long double v) { return out.field(v); };
+    // A real field, by its name in the project.
+    auto n = [&out](const char* name, long double v) { return out.field(name, v); };
     auto i = [](int v) { return ProjectText::integer(v); };
 
     out.textLine(p.Title);
     out.textLine(p.Designer);
     out.textLine(p.JobNumber);
     out.line({i(p.UnitSystem), i(p.PrintInterval), i(2 * p.D.rowCount())});
-    out.line({p.Circular ? "0" : f(p.Perimeter), f(p.TipArea), f(p.OuterDiameter), f(p.InnerDiameter),
-              f(p.ElasticModulus), f(p.TotalLength), f(p.StickupLength)});
-    out.line({f(p.EndSectionLength), f(p.EndSectionInnerDiameter)});
-    out.line({f(p.ZeroFrictionLength), f(p.IncrementLength), i(p.PileType), f(p.TaperAngle), i(p.SettlementMethod),
-              i(p.OffshoreEdition), i(p.ReducedResistance)});
+    out.line({p.Circular ? out.placeholder("Perimeter", "0") : n("Perimeter", p.Perimeter), n("TipArea", p.TipArea),
+              n("OuterDiameter", p.OuterDiameter), n("InnerDiameter", p.InnerDiameter), n("ElasticModulus", p.ElasticModulus),
+              n("TotalLength", p.TotalLength), n("StickupLength", p.StickupLength)});
+    out.line({n("EndSectionLength", p.EndSectionLength), n("EndSectionInnerDiameter", p.EndSectionInnerDiameter)});
+    out.line({n("ZeroFrictionLength", p.ZeroFrictionLength), n("IncrementLength", p.IncrementLength), i(p.PileType), n("TaperAngle", p.TaperAngle),
+              i(p.SettlementMethod), i(p.OffshoreEdition), i(p.ReducedResistance)});
     const auto& m = p.CapacityMethods;
     out.blankedLine({i(m[1]), i(m[2]), i(m[3]), i(m[4]), i(m[5]), i(m[6]), i(m[7]), i(m[8]), i(m[9])});
     const int layers = p.D.rowCount();
-    out.line({layers > 0 ? out.cell(p.D, layer::kBottomDepth, layers - 1) : "0", f(p.ConstantArea)});
+    // The profile bottom is the last layer's bottom.
+    out.line({layers > 0 ? out.field("ProfileBottom", p.D.cell(layer::kBottomDepth, layers - 1).asReal())
+                         : out.placeholder("ProfileBottom", "0"),
+              n("ConstantArea", p.ConstantArea)});
     writeLayers(p, out);
 
     out.line({i(p.PrintExtraTz)});
     if (p.PrintExtraTz == 1) {
         out.line({i(p.TblTZDepth.rowCount())});
-        for (int r = 0; r < p.TblTZDepth.rowCount(); ++r) out.blankedLine({out.cell(p.TblTZDepth, 0, r)});
+        for (int r = 0; r < p.TblTZDepth.rowCount(); ++r)
+            out.blankedLine({out.cell(TableKey("TblTZDepth", 0, r), p.TblTZDepth, 0, r)});
     }
-    out.line({f(p.LoadType), f(p.TensionReduction)});
+    out.line({f(p.LoadType), n("TensionReduction", p.TensionReduction)});
     out.line({f(p.ClayDrained), f(p.PlugCondition)});
     const int areaRows = p.Sectionaldata.rowCount();
     out.line({f(areaRows), f(p.AreaOption)});
     if (areaRows > 1)
-        for (int r = 0; r < areaRows; ++r) out.line({out.cell(p.Sectionaldata, 0, r), out.cell(p.Sectionaldata, 1, r)});
-    out.line({f(p.CriticalDepthOption), f(p.CriticalDepth)});
+        for (int r = 0; r < areaRows; ++r)
+            out.line({out.cell(TableKey("Sectionaldata", 0, r), p.Sectionaldata, 0, r),
+                      out.cell(TableKey("Sectionaldata", 1, r), p.Sectionaldata, 1, r)});
+    out.line({f(p.CriticalDepthOption), n("CriticalDepth", p.CriticalDepth)});
     return out.take();
 }
 

@@ -42,6 +42,7 @@ void eachField(Project& p, Visit&& visit) {
     visit(p.CriticalDepthOption);
     visit(p.CriticalDepth);
     visit(p.PrintExtraTz);
+    visit(p.WaterTableDepth);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // are not project edits and are left out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     bool operator==(const ProjectSnapshot&) const = default;
 
 private:
-    using Value = std::variant<int, bool, long double, std::string>;
+    using Value = std::variant<int, bool, long double, std::string, std::optional<long double>>;
     std::vector<Value> fields_;
     std::vector<TableSnapshot> tables_;
     std::vector<long double> cpt_;  // depth, qc, depth, qc, ...

@@ -62,7 +62,7 @@ void ReadWaterTableFile(const std::string& path, TProgramData& project) {
     if (!std::isfinite(depth) || depth < 0)
         throw itemInputError(path, line, 2, "The depth of the water table below the ground surface cannot be negative.",
                              "");
-    project.WaterTableDepth = depth * ProjectLengthFactor(system, project.UnitSystem);
+    project.WaterTableDepth = ProjectLength(depth, system, project.UnitSystem);
 }
 
 }  // namespace vantu

@@ -48,7 +48,9 @@ int TChildDialog::numberWidth(const QWidget* field) {
 
 void TChildDialog::showValue(TDataEdit* field, long double value) const {
     field->setUnits(units());
-    field->setNumber(value);
+    // At most ten significant digits of a converted value; the field keeps the value
+    // itself while its text stands.
+    field->setNumber(value, kShownDigits);
 }
 
 QLabel* TChildDialog::note(const QString& text) {

@@ -38,6 +38,9 @@ QLabel* boldLabel(const QString& text, QWidget* parent);
 class TChildDialog : public QWidget {
     Q_OBJECT
 public:
+    // Significant digits of a project value shown in a field.
+    static constexpr int kShownDigits = 10;
+
     explicit TChildDialog(const DialogContext& context, QWidget* parent = nullptr);
 
     // Fill every control from the project; never marks the project modified.

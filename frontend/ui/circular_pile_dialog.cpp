@@ -34,6 +34,7 @@ TCircularPileDialog::TCircularPileDialog(const DialogContext& context, QWidget* 
     for (const Entry& e : entries) {
         TDataEdit* f = addField(grid, row++, tr(e.caption), e.code);
         f->setObjectName(e.name);
+        f->setMinVal(0);  // diameters and lengths
         fields_[static_cast<size_t>(e.part)] = f;
     }
     grid->setColumnStretch(1, 1);

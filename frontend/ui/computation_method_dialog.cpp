@@ -134,6 +134,7 @@ QWidget* TComputationMethodDialog::capacityPage() {
         criticalGrid->addWidget(b, i + 1, 0, 1, 3);
     }
     criticalDepth_ = addField(criticalGrid, 4, tr("Critical Depth"), "L2", 1);
+    criticalDepth_->setMinVal(0);
     criticalDepth_->setObjectName("deCriticalDepth");
     criticalGrid->setColumnMinimumWidth(0, criticalGrid->spacing() * 3);
     criticalGrid->setColumnStretch(2, 1);

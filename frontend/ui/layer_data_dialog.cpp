@@ -32,6 +32,13 @@ QStringList lines(const std::vector<std::string>& text) {
     return out;
 }
 
+// The quantities of a layer that cannot be negative.
+bool NonNegative(int column, bool sand) {
+    if (sand) return column == sand::kUnitWeight || column == sand::kKo || column == sand::kNq || column == sand::kQc;
+    return column == clay::kUnitWeight || column == clay::kUndrainedStrength || column == clay::kRemoldedStrength ||
+           column == clay::kQc;
+}
+
 void showAll(const QList<QWidget*>& widgets, bool visible) {
     for (QWidget* w : widgets) w->setVisible(visible);
 }
@@ -102,6 +109,12 @@ void TLayerDataDialog::addQuantity(QGridLayout* grid, int row, const QString& ca
     top->setUnitsString(code);
     top->setEditLabel(label);
     bottom->setUnitsString(code);
+    top->setMessageName(caption + tr(" at the top of the layer"));
+    bottom->setMessageName(caption + tr(" at the bottom of the layer"));
+    // Weights, strengths, cone resistances and the earth-pressure and bearing factors
+    // cannot be negative.
+    if (NonNegative(column, sand))
+        for (TDataEdit* f : {top, bottom}) f->setMinVal(0);
     grid->addWidget(label, row, 0);
     grid->addWidget(top, row, 1);
     grid->addWidget(bottom, row, 2);
@@ -132,10 +145,13 @@ QWidget* TLayerDataDialog::sandPage() {
         grid->addWidget(bottom, r, 2);
         ++r;
         const bool counts = column == sand::kBlowCount;
+        const QString name = counts ? tr("Blow count") : tr("Friction angle (degrees)");
+        top->setMessageName(name + tr(" at the top of the layer"));
+        bottom->setMessageName(name + tr(" at the bottom of the layer"));
         for (TDataEdit* f : {top, bottom}) {
+            f->setMinVal(0);
             if (!counts) continue;
             f->setIntegerOnly(true);
-            f->setMinVal(0);
             f->setMaxVal(100);
         }
         sandEntries_.push_back({column, top, bottom, counts});
@@ -307,7 +323,7 @@ void TLayerDataDialog::activate() {
         for (int r = 0; r < 2 && r < table->rowCount(); ++r) {
             TDataEdit* f = r == 0 ? e.top : e.bottom;
             f->setUnits(project_.UnitSystem);
-            f->setNumber(table->cell(e.column, r).asReal());
+            f->setNumber(table->cell(e.column, r).asReal(), TChildDialog::kShownDigits);
         }
     }
     if (sand) (EnteredAsBlowCounts(*table) ? blowChoice_ : angleChoice_)->setChecked(true);

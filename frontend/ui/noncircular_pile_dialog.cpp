@@ -18,6 +18,7 @@ TNoncircularPileDialog::TNoncircularPileDialog(const DialogContext& context, QWi
     tipArea_ = addField(grid, 2, tr("Tip &Area for Noncircular Section "), "L\u00b2");
     totalLength_ = addField(grid, 3, tr("&Total Length, TL"), "L2");
     zeroFriction_ = addField(grid, 4, tr("Zero-&Friction Length from Ground, ZFL"), "L2");
+    for (TDataEdit* f : {stickup_, perimeter_, tipArea_, totalLength_, zeroFriction_}) f->setMinVal(0);
     stickup_->setObjectName("deStickupLength");
     perimeter_->setObjectName("dePerimeter");
     tipArea_->setObjectName("deTipArea");

@@ -63,6 +63,7 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     auto* stiffnessGrid = new QGridLayout(stiffness);
     modulus_ = addField(stiffnessGrid, 0, tr("Modulus of &Elasticity, E"), "F/L\u00b2");
     modulus_->setObjectName("deModulus");
+    modulus_->setMinVal(0);
     stiffnessGrid->addWidget(note(tr("(These entries are only used for computations of elastic deformation)")), 1, 0, 1, 2);
 
     auto* area = new QGroupBox(tr("Cross Section Area"), this);
@@ -83,6 +84,8 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     constantArea_ = new TDataEdit(this);
     constantArea_->setObjectName("deConstantArea");
     constantArea_->setUnitsString(kAreaCode);
+    constantArea_->setMessageName(tr("Constant Cross Section Area"));
+    constantArea_->setMinVal(0);
     constantArea_->setMinimumWidth(numberWidth(constantArea_));
     auto* constantUnit = new QLabel(this);
     constantArea_->setEditLabel(constantUnit);

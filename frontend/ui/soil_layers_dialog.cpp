@@ -1,6 +1,8 @@
 #include "ui/soil_layers_dialog.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "components/general_format.h"
 #include "components/unit_codes.h"
 #include "project/layer_edit.h"
 #include "project/program_data.h"
@@ -22,6 +25,11 @@ enum GridColumn { kButton = 0, kType, kFirstNumber };
 // The project columns of the five numbers, in grid order.
 constexpr std::array<int, TSoilLayersDialog::kNumberColumns> kNumberCells{
     layer::kBottomDepth, layer::kMaxSideFriction, layer::kMaxEndBearing, layer::kSideFactor, layer::kEndFactor};
+// How messages name the five numbers of a layer, and their unit codes.
+constexpr std::array<const char*, TSoilLayersDialog::kNumberColumns> kNumberNames{
+    "Depth at Bottom", "Max. Side Friction", "Max. End Bearing", "Reduction Factor on Side Friction",
+    "Reduction Factor on End Bearing"};
+constexpr std::array<const char*, TSoilLayersDialog::kNumberColumns> kNumberCodes{"L2", "F/L2^2", "F/L2^2", "", ""};
 // Column widths of the design, in proportion to the grid's width.
 constexpr std::array<int, 7> kDesignWidths{131, 72, 94, 106, 106, 135, 135};
 constexpr int kDesignWidth = 817;
@@ -201,6 +209,12 @@ void TSoilLayersDialog::fillRow(int row) {
     for (int i = 0; i < kNumberColumns; ++i) {
         auto* field = new TDataEdit(grid_);
         field->setUnits(units());
+        field->setCaption(tr("Layer %1: %2").arg(row + 1).arg(kNumberNames[static_cast<size_t>(i)]));
+        field->setUnitsString(kNumberCodes[static_cast<size_t>(i)]);
+        field->setSelectOnEntry(true);
+        // None of a layer's numbers can be negative; the bottoms increase down the grid.
+        field->setMinVal(0);
+        if (i == 0) field->setRule([this, row](long double depth) { return depthRule(row, depth); });
         // As the table shows its cells.
         field->setNumber(d.cell(kNumberCells[static_cast<size_t>(i)], row).asReal(), 8);
         connect(field, &TDataEdit::numberEntered, this, [this, row, i] { writeNumber(row, i); });
@@ -210,12 +224,73 @@ void TSoilLayersDialog::fillRow(int row) {
         if (QWidget* w = grid_->cellWidget(row, c)) w->installEventFilter(this);
 }
 
+std::string TSoilLayersDialog::depthRule(int row, long double depth) const {
+    TGridTable& d = project().D;
+    const TDataEdit* field = numberField(row, 0);
+    if (row >= d.rowCount() || (field && !field->edited()) || d.cell(layer::kBottomDepth, row).asReal() == depth)
+        return {};  // the depth as it stands
+    // The deepest bottom above, and the shallowest bottom given below (a layer just added
+    // or inserted has 0 there until its depth is typed).
+    long double above = 0;
+    for (int r = 0; r < row; ++r) above = std::max(above, d.cell(layer::kBottomDepth, r).asReal());
+    long double below = -1;
+    for (int r = d.rowCount() - 1; r > row; --r)
+        if (const long double b = d.cell(layer::kBottomDepth, r).asReal(); b > 0) below = b;
+    if (depth > above && (below < 0 || depth < below)) return {};
+    const std::string name = "The depth at bottom of layer " + std::to_string(row + 1) + " (" +
+                             units::caption("L2", units(), units::CaptionStyle::EntryField) + ")";
+    std::string message = name + " must be greater than " + formatGeneral(above, 10) +
+                          (row > 0 ? " (the bottom of the layer above)" : " (the ground surface)");
+    if (below >= 0) message += " and less than " + formatGeneral(below, 10) + " (the bottom of the layer below)";
+    return message + ": the bottoms of the layers increase down the grid.";
+}
+
+std::pair<int, int> TSoilLayersDialog::cellOf(const QObject* control) const {
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            if (grid_->cellWidget(r, c) == control) return {r, c};
+    return {-1, -1};
+}
+
+void TSoilLayersDialog::enterCell(int row, int column) {
+    // The view's current cell follows, so that it scrolls there and its own keys (Tab)
+    // go on from there; it gives the control over the cell the focus.
+    grid_->setCurrentCell(row, column);
+    if (QWidget* w = grid_->cellWidget(row, column)) w->setFocus(Qt::OtherFocusReason);
+}
+
 bool TSoilLayersDialog::eventFilter(QObject* watched, QEvent* event) {
     // The current row is that of the control last entered or clicked.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        for (int r = 0; r < grid_->rowCount(); ++r)
-            for (int c = 0; c < grid_->columnCount(); ++c)
-                if (grid_->cellWidget(r, c) == watched) currentRow_ = r;
+        const auto [r, c] = cellOf(watched);
+        if (r >= 0) {
+            currentRow_ = r;
+            if (grid_->currentRow() != r || grid_->currentColumn() != c) {
+                QSignalBlocker quiet(grid_);
+                grid_->setCurrentCell(r, c);
+            }
+        }
+    }
+    // In a number field, Enter takes the entry and moves down the column (past the last
+    // layer to the top of the next number column), and the up and down arrows move to
+    // the layer above or below, as in the table windows.
+    if (event->type() == QEvent::KeyPress) {
+        auto* field = qobject_cast<TDataEdit*>(watched);
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (field && (enter || key == Qt::Key_Up || key == Qt::Key_Down) &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            const auto [r, c] = cellOf(field);
+            if (!field->commitEntry()) return true;
+            int row = r + (key == Qt::Key_Up ? -1 : 1);
+            int column = c;
+            if (enter && row >= grid_->rowCount()) {
+                row = 0;
+                column = c + 1 < kFirstNumber + kNumberColumns ? c + 1 : kFirstNumber;
+            }
+            if (row >= 0 && row < grid_->rowCount()) enterCell(row, column);
+            return true;
+        }
     }
     return TChildDialog::eventFilter(watched, event);
 }

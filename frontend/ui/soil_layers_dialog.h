@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "ui/child_dialog.h"
 #include "widgets/data_edit.h"
@@ -48,6 +50,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Refuses a new depth at bottom of a layer that is not below the layers above it or
+    // not above the layers below it (empty text when it is allowed).
+    std::string depthRule(int row, long double depth) const;
+    // The grid cell (row, column) of a control over it; (-1, -1) for none.
+    std::pair<int, int> cellOf(const QObject* control) const;
+    // Moves to a cell and gives its control the focus.
+    void enterCell(int row, int column);
     void reload();
     void fillRow(int row);
     void writeNumber(int row, int index);

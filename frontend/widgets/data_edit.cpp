@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "components/general_format.h"
 #include "widgets/message_boxes.h"
@@ -28,10 +29,13 @@ void TDataEdit::setNumber(long double value) {
 }
 
 void TDataEdit::setNumber(long double value, int significantDigits) {
-    setNumber(value);
-    setText(QString::fromStdString(formatGeneral(shownValue_, significantDigits)));
+    // A project's value is shown as it is, not clamped to the bounds: one outside them
+    // is refused with its message when the user leaves the field, never changed unseen.
+    setText(QString::fromStdString(formatGeneral(value, significantDigits)));
     field_.setText(text().toStdString());
     shownText_ = text();
+    shownValue_ = value;
+    refused_ = false;
     setCursorPosition(0);
 }
 
@@ -100,6 +104,7 @@ bool TDataEdit::checkEntry() {
     if (!check.valid) {
         widgetMessages().information(check.message);
         if (isVisible() && window()) setFocus(Qt::OtherFocusReason);  // back to the entry
+        selectAll();  // the refused entry stands, ready to be typed over
     }
     checking_ = false;
     if (check.valid) emit numberEntered();
@@ -112,6 +117,21 @@ bool TDataEdit::commitEntry() {
         return false;
     }
     return checkEntry();
+}
+
+void TDataEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!selectOnEntry_ || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    selectAll();
+    // A click places the caret after the focus came: select again when it arrives.
+    enteredByMouse_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void TDataEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (enteredByMouse_) selectAll();
+    enteredByMouse_ = false;
 }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
+#include <string>
 
 #include "components/entry_field.h"
 
@@ -19,8 +21,9 @@ public:
 
     long double number() const;
     void setNumber(long double value);
-    // The value shown with fewer significant digits (as a grid cell shows it); value()
-    // still gives the exact value while the text stands.
+    // A project's value, shown with fewer significant digits (as a grid cell shows it)
+    // and not clamped to the bounds; value() still gives the exact value while the text
+    // stands.
     void setNumber(long double value, int significantDigits);
     // The number last given by setNumber while the text is still the one it showed (so a
     // value survives a round trip through its text exactly), else the evaluated text.
@@ -33,10 +36,19 @@ public:
     void setHex(bool value);
     void setCaption(const QString& caption);
     void setUnitsString(const QString& code);
+    // How messages name the field, when not by its caption.
+    void setMessageName(const QString& name) { field_.messageName = name.toStdString(); }
     void setUnits(int units);
     int units() const { return field_.units(); }
     void setEditLabel(QLabel* label);
     QLabel* editLabel() const { return label_; }
+
+    // A field over a grid cell: entering it by any means (arrow, Tab, Enter, a click)
+    // selects its whole text, so that typing replaces the value, as in a spreadsheet.
+    void setSelectOnEntry(bool value) { selectOnEntry_ = value; }
+    // A further rule on the value (EntryField::rule): the message that refuses it, or an
+    // empty text.
+    void setRule(std::function<std::string(long double)> rule) { field_.rule = std::move(rule); }
 
     // Runs the exit check; true when the entry is valid.
     bool checkEntry();
@@ -49,7 +61,9 @@ signals:
     void numberEntered();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -63,6 +77,8 @@ private:
     long double shownValue_ = 0;
     QString refusedText_;  // the text of the last refused check, while it stands
     bool refused_ = false;
+    bool selectOnEntry_ = false;
+    bool enteredByMouse_ = false;  // the press that gave the focus is still to come
 };
 
 class TDataCombo : public QComboBox {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantu {
 namespace {
 
@@ -24,22 +26,55 @@ TEST(EntryField, RewritesTheEvaluatedValue) {
     EXPECT_FALSE(f.valid());
 }
 
-TEST(EntryField, BoundsReplaceTheTextWithTheViolatedBound) {
+TEST(EntryField, BoundsRefuseTheEntryAsTyped) {
     EntryField f;
     f.setMinVal(0.001L);
     f.setMaxVal(10);
     EntryCheck c = enter(f, "20");
-    EXPECT_EQ(c.message, "Entry must be less than or equal to 10");
-    EXPECT_EQ(f.text(), "10");
-    c = enter(f, "0");
-    EXPECT_EQ(c.message, "Entry must be greater than or equal to 0.001");
-    EXPECT_EQ(f.text(), "0.001");
+    EXPECT_FALSE(c.valid);
+    EXPECT_EQ(c.message, "Entry must be less than or equal to 10") << "an unnamed field names the bound";
+    EXPECT_EQ(f.text(), "20");
+    // a named field: its label and the range it allows
+    struct Case {
+        const char* caption;
+        const char* code;
+        long double min, max;
+        const char* typed;
+        const char* message;
+    };
+    constexpr long double none = std::numeric_limits<long double>::max();
+    const Case cases[] = {
+        {"&Total Length, TL", "L2", 0, none, "-60", "Total Length, TL (ft) must be greater than or equal to 0."},
+        {"Tip &Area for Noncircular Section ", "L\u00b2", 0, none, "-1", "Tip Area for Noncircular Section (in\u00b2) must be greater than or equal to 0."},
+        {"Reduction factor", "", 0.001L, 10, "0", "Reduction factor must be from 0.001 to 10."},
+        {"Blow count", "", -none, 100, "101", "Blow count must be less than or equal to 100."},
+    };
+    for (const Case& k : cases) {
+        EntryField g;
+        g.caption = k.caption;
+        g.unitsString = k.code;
+        g.setMinVal(k.min);
+        g.setMaxVal(k.max);
+        c = enter(g, k.typed);
+        EXPECT_FALSE(c.valid);
+        EXPECT_EQ(c.message, k.message);
+        EXPECT_EQ(g.text(), k.typed);
+    }
     // a maximum below the current number lowers the number
     f.setNumber(8);
     f.setMaxVal(5);
     EXPECT_EQ(f.text(), "5");
     f.setNumber(-3);
     EXPECT_EQ(f.text(), "0.001");
+}
+
+TEST(EntryField, ARuleRefusesAfterTheBounds) {
+    EntryField f;
+    f.setMinVal(0);
+    f.rule = [](long double v) { return v > 5 ? std::string() : std::string("must be deeper than 5"); };
+    EXPECT_EQ(enter(f, "-1").message, "Entry must be greater than or equal to 0");
+    EXPECT_EQ(enter(f, "4").message, "must be deeper than 5");
+    EXPECT_TRUE(enter(f, "6").valid);
 }
 
 TEST(EntryField, IntegerOnly) {
@@ -72,8 +107,9 @@ TEST(EntryField, HexAndLabel) {
 }
 
 TEST(EntryField, OperatorsExtendASelectedValue) {
-    for (char key : {'+', '-', '/', '*', '^', '=', '%', '!'}) EXPECT_TRUE(EntryField::extendsValue(key)) << key;
-    for (char key : {'1', 'a', '.', '(', ' '}) EXPECT_FALSE(EntryField::extendsValue(key)) << key;
+    for (char key : {'/', '*', '^', '=', '%', '!'}) EXPECT_TRUE(EntryField::extendsValue(key)) << key;
+    // a sign starts a new entry, as a digit does
+    for (char key : {'+', '-', '1', 'a', '.', '(', ' '}) EXPECT_FALSE(EntryField::extendsValue(key)) << key;
 }
 
 TEST(EntryField, ComboKeepsTheTypedTextAndMapsItsItems) {

@@ -111,14 +111,16 @@ TEST(GridTable, UnitSwitchConvertsEveryNumericColumnAndReturns) {
     t.layers.cell(2, 0).setReal(12.5L);
     t.layers.cell(4, 0).setReal(48);
     t.layers.setUnits(1);
-    EXPECT_NEAR(static_cast<double>(t.layers.cell(4, 0).asReal()), 48 * 20.88543243102513, 1e-9);
+    // kN/m^2 to lbs/ft^2: 0.3048^2 m^2 / 0.0044482216152605 kN = 20.885434233150127
+    EXPECT_NEAR(static_cast<double>(t.layers.cell(4, 0).asReal()), 48 * 20.885434233150127, 1e-9);
     EXPECT_EQ(t.layers.cell(5, 0).asReal(), 1.0L);  // no unit code: unchanged
-    EXPECT_NEAR(static_cast<double>(t.bottom(0)), 12.5 * 3.280839895, 1e-12);
+    EXPECT_NEAR(static_cast<double>(t.bottom(0)), 12.5 / 0.3048, 1e-12);
     TGridTable* nested = t.layers.cell(3, 0).asTable();
     EXPECT_EQ(nested->units(), 1);
     t.layers.setUnits(2);
     EXPECT_EQ(t.layers.cell(4, 0).asText(), "48");
-    EXPECT_NEAR(static_cast<double>(t.layers.cell(4, 0).asReal()), 48, 1e-14);
+    EXPECT_EQ(t.layers.cell(4, 0).asReal(), 48) << "there and back: the value itself";
+    EXPECT_EQ(t.bottom(0), 12.5L);
     EXPECT_EQ(t.layers.cell(2, 0).asText(), "12.5");
     EXPECT_EQ(nested->units(), 2);
 }

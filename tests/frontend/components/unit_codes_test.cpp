@@ -33,23 +33,41 @@ TEST_P(ConversionFactorTest, SiToEnglishIsTheRatioAndEnglishToSiItsReciprocal) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedCodes, ConversionFactorTest,
     ::testing::Values(
-        FactorCase{"F/L2^2", 20.88543243102513L},        // 224.8089237 / 3.280839895^2, kN/m^2 to lbs/ft^2
-        FactorCase{"F/L2^3", 6.365879805001923L},        // 224.8089237 / 3.280839895^3
-        FactorCase{"L2", 3.280839895L},                  // m to ft
-        FactorCase{"L^2", 1550.0030999937997L},          // 39.37007874^2, m^2 to in^2
-        FactorCase{"F1/L2^2", 0.020885432431025128L},    // 0.2248089237 / 3.280839895^2
-        FactorCase{"F1", 0.2248089237L},                 // kN to kips
-        FactorCase{"L1", 0.03937007874L},                // mm to in
-        FactorCase{"F2/L", 0.1124044745L / 39.37007874L},
-        FactorCase{"F^2", 224.8089237L * 224.8089237L},  // "F" before "^" is F0
-        FactorCase{"F1*L2", 0.2248089237L * 3.280839895L},  // marker and one separator
-        FactorCase{"F4", 5.7101483L},
-        FactorCase{"F6", 68.364249L},
+        // From the sizes of the units: in 0.0254 m, ft 0.3048 m, lbf 4.4482216152605 N
+        // (so 224.80894309971048291 lbs in one kN).
+        FactorCase{"F/L2^2", 20.885434233150126982L},     // kN/m^2 to lbs/ft^2: 224.8089... x 0.3048^2
+        FactorCase{"F/L2^3", 6.3658803542641587042L},     // x 0.3048^3
+        FactorCase{"L2", 3.2808398950131233596L},         // m to ft: 1 / 0.3048
+        FactorCase{"L^2", 1550.0031000062000124L},        // m^2 to in^2: 1 / 0.0254^2
+        FactorCase{"F1/L2^2", 0.020885434233150126982L},  // kN/m^2 to kips/ft^2
+        FactorCase{"F1", 0.22480894309971048291L},        // kN to kips
+        FactorCase{"L1", 0.039370078740157480315L},       // mm to in: 1 / 25.4
+        FactorCase{"F2/L", 0.0028550735773663231330L},    // tons of 2000 lbf, per in
+        FactorCase{"F^2", 50539.060897608865548L},        // "F" before "^" is F0
+        FactorCase{"F1*L2", 0.73756214927726536388L},     // marker and one separator
+        FactorCase{"F4", 5.7101471547326462659L},         // Mg (kN sec^2/m) in lb-sec2/in: 224.8089... x 0.0254
+        FactorCase{"F6", 68.521765856791755191L},         // Mg in slugs (lb-sec2/ft): 224.8089... x 0.3048
         FactorCase{"F5/L3", 1.0L},
         FactorCase{"", 1.0L},
         FactorCase{"SPT-N", 1.0L},
         FactorCase{"degrees", 1.0L},
-        FactorCase{"/L2", 1.0L / 3.280839895L}));  // empty numerator is 1
+        FactorCase{"/L2", 0.3048L}));  // empty numerator is 1
+
+// A value converted there and back is the value again, exactly: one number each way, and
+// no digits kept from the rounding of the conversion.
+TEST(Convert, ThereAndBackIsTheValue) {
+    for (const char* code : {"F/L2^2", "F/L2^3", "L2", "L1", "L^2", "F/L^2", "F1/L2^2", "F1"}) {
+        for (long double value : {400.0L, 60.0L, 999.0L, 57.6L, 119.3L, 0.1L, 16.5L, 2.7L, 1234567.0L, 29000000.0L}) {
+            for (int system : {kEnglish, kSI}) {
+                const long double other = convert(value, system, 3 - system, code);
+                EXPECT_EQ(convert(other, 3 - system, system, code), value) << code << " " << static_cast<double>(value);
+            }
+        }
+    }
+    EXPECT_EQ(convert(60, kEnglish, kSI, "L2"), 18.288L) << "no digits of rounding: not 18.287999999999999999";
+    EXPECT_EQ(convert(5, kSI, kSI, "L2"), 5);
+    EXPECT_EQ(convert(5, kGeneric, kSI, "L2"), 5);
+}
 
 TEST(ConversionFactor, SameSystemOrGenericGivesOne) {
     for (const char* code : {"F/L2^2", "L^2", "F1"}) {
@@ -72,15 +90,15 @@ TEST(ConversionFactor, MissingExponentDigitCountsTheMarkerOnce) {
         const char* code;
         long double expected;
     } cases[] = {
-        {"L2^", 3.280839895L},        // length term of exactly three characters
-        {"L^", 39.37007874L},         // becomes "L0^"
-        {"L2^x", 3.280839895L},       // no digit after "^"
-        {"F^", 224.8089237L},         // force with "^" and nothing after it
-        {"F1^", 0.2248089237L},
-        {"L\u00b2", 39.37007874L},    // "L²": the superscript is no exponent digit
-        {"F/L\u00b2", 224.8089237L / 39.37007874L},
-        {"L", 39.37007874L},
-        {"F", 224.8089237L},
+        {"L2^", 3.2808398950131233596L},    // length term of exactly three characters
+        {"L^", 39.370078740157480315L},     // becomes "L0^"
+        {"L2^x", 3.2808398950131233596L},   // no digit after "^"
+        {"F^", 224.80894309971048291L},     // force with "^" and nothing after it
+        {"F1^", 0.22480894309971048291L},
+        {"L\u00b2", 39.370078740157480315L},  // "L²": the superscript is no exponent digit
+        {"F/L\u00b2", 5.7101471547326462659L},
+        {"L", 39.370078740157480315L},
+        {"F", 224.80894309971048291L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -225,8 +225,11 @@ TEST_F(StandardRegistryTest, FactorsRelativeToTheBase) {
         {"Time", "mnm", "millenia", 31557600000.0L},
         {"Time", "eon", "eons", 3.15576e16L},
         {"Force", "kN", "kilonewtons", 1000.0L},
-        {"Force", "lb", "pounds force", 4.448267259366778L},
-        {"Force", "ton", "U.S. Tons force, short", 8896.534518733557L},
+        // the pound-force as defined: 0.45359237 kg x 9.80665 m/s^2
+        {"Force", "lb", "pounds force", 4.4482216152605L},
+        {"Force", "oz", "ounces force", 0.27801385095378125L},
+        {"Force", "kip", "kilopounds", 4448.2216152605L},
+        {"Force", "ton", "U.S. Tons force, short", 8896.443230521L},
         {"Temperature", "F", "Fahrenheit", 1.0L},
         {"Angle", "rad", "radians", 57.29577951308232L},  // 180 / pi
         {"Angle", "sec", "seconds", 1.0L / 3600.0L},

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "components/messages.h"
@@ -254,6 +255,59 @@ TEST(AnalysisRunner, RefusesATaperThatLeavesNoTip) {
     EXPECT_EQ(f.messages.shown,
               (std::vector<std::string>{"Taper angle is large since it generates a negative diameter at tip of pile.\r"
                                         "Taper angle should be smaller than 0.287 degrees.\rPlease check input data "}));
+}
+
+// A project that the engine would refuse is not run: one message names the field to
+// change and where it is, and no "Computations are completed" comes before it.
+TEST(AnalysisRunner, RefusedEntriesAreNamedBeforeAnyRun) {
+    struct Case {
+        std::function<void(TProgramData&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](TProgramData& p) { p.TotalLength = -60; },
+         "Total Length, TL (ft) must be greater than or equal to 0 (Data > Circular-Section Pile)."},
+        {[](TProgramData& p) { p.StickupLength = 12; },
+         "Pile Stickup Length, PSL (ft) must be from 0 to the total length (10 ft) (Data > Circular-Section Pile)."},
+        {[](TProgramData& p) { p.StickupLength = -1; },
+         "Pile Stickup Length, PSL (ft) must be from 0 to the total length (10 ft) (Data > Circular-Section Pile)."},
+        {[](TProgramData& p) { p.OuterDiameter = 0; },
+         "Outer Diameter, OD (in) must be greater than 0 (Data > Circular-Section Pile)."},
+        {[](TProgramData& p) { p.InnerDiameter = 12; },
+         "Inner Diameter, ID (in) must be from 0 to less than the outer diameter (12 in) (Data > Circular-Section Pile)."},
+        {[](TProgramData& p) { p.EndSectionInnerDiameter = 13; },
+         "Inner Diameter of Lower-End Section, EID (in) must be from 0 to less than the outer diameter (12 in) "
+         "(Data > Circular-Section Pile)."},
+        {[](TProgramData& p) {
+             p.Circular = false;
+             p.Perimeter = -48;
+         },
+         "Perimeter for Noncircular Section (in) must be greater than 0 (Data > Noncircular-Section Pile)."},
+        {[](TProgramData& p) {
+             p.Circular = false;
+             p.Perimeter = 48;
+             p.TotalLength = -1;
+         },
+         "Total Length, TL (ft) must be greater than or equal to 0 (Data > Noncircular-Section Pile)."},
+        {[](TProgramData& p) { p.IncrementLength = -1; },
+         "Length of each computation increment (ft) must be greater than 0 (Options > Control Options)."},
+        {[](TProgramData& p) {
+             p.D.setRowCount(2);
+             p.D.cell(layer::kBottomDepth, 1).setReal(15);
+         },
+         "Layer 2: Depth at Bottom (ft) must be greater than 20 ft (the bottom of layer 1): the bottoms of the layers "
+         "increase down the grid (Data > Soil Layers)."},
+        {[](TProgramData& p) { p.D.cell(layer::kBottomDepth, 0).setReal(0); },
+         "Layer 1: Depth at Bottom (ft) must be greater than 0 (the ground surface): the bottoms of the layers increase "
+         "down the grid (Data > Soil Layers)."},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.edit(f.project);
+        EXPECT_FALSE(f.runner.Run()) << c.message;
+        EXPECT_EQ(f.messages.shown, std::vector<std::string>{c.message});
+        EXPECT_FALSE(fs::exists(f.dir.file("runner.vt6o"))) << "the engine was not called";
+    }
 }
 
 TEST(AnalysisRunner, NoRunForAnUnnamedProjectOrACancelledSave) {

@@ -21,6 +21,10 @@ TEST(ProgramData, NewProjectDefaults) {
     EXPECT_EQ(p.layerData(0)->caption, "Sand Layer Data");
     EXPECT_EQ(p.layerData(0)->rowCount(), 2);
     EXPECT_EQ(p.D.cell(layer::kSideFactor, 0).asReal(), 1.0L);
+    // The modulus of the default material (steel, 29 000 ksi), so that a new project's
+    // run has its load-settlement analysis.
+    EXPECT_EQ(p.PileType, 1);
+    EXPECT_EQ(p.ElasticModulus, 29000000);
     EXPECT_FALSE(p.modified());
     EXPECT_FALSE(p.layerData(0)->column(sand::kUserSkinFriction).visible);  // method 4
 }
@@ -44,8 +48,9 @@ TEST(ProgramData, TableNotesFollowTheEdition) {
     }
 }
 
-// The factors are the published ten-digit ones (3.280839895 is not exactly 1 / 0.3048),
-// so a value switched there and back returns within about 1e-11 of itself.
+// The factors come from the sizes of the inch, the foot and the pound-force (0.0254 m,
+// 0.3048 m, 4.4482216152605 N), one number each way: a value switched there and back is
+// the value again, exactly.
 TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
     TableRegistry registry;
     TProgramData p(registry);
@@ -55,27 +60,39 @@ TEST(ProgramData, UnitSwitchConvertsFieldsTablesAndTheCptCurve) {
     p.TipArea = 144;
     p.D.cell(layer::kBottomDepth, 0).setReal(50);
     p.layerData(0)->cell(sand::kUnitWeight, 0).setReal(120);
+    p.layerData(0)->cell(sand::kUnitWeight, 1).setReal(57.6L);
+    p.D.cell(layer::kMaxSideFriction, 0).setReal(400);
     p.cpt = {{10, 20}};  // Qc in ksf
+    p.clearModified();
     p.SetUnitSystem(1);  // already English: nothing changes
     EXPECT_EQ(p.OuterDiameter, 24);
+    EXPECT_FALSE(p.modified());
 
     p.SetUnitSystem(2);
-    EXPECT_NEAR(static_cast<double>(p.OuterDiameter), 609.6, 1e-9);
-    EXPECT_NEAR(static_cast<double>(p.TotalLength), 30.48, 1e-12);
+    EXPECT_TRUE(p.modified()) << "a switch is a change to save";
+    EXPECT_EQ(p.OuterDiameter, 609.6L);
+    EXPECT_EQ(p.TotalLength, 30.48L);
     EXPECT_NEAR(static_cast<double>(p.TipArea), 144 * 0.0254 * 0.0254, 1e-15);
-    EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 29000000 * 0.004448221999 / (0.0254 * 0.0254), 1e-3);
-    EXPECT_NEAR(static_cast<double>(p.D.cell(layer::kBottomDepth, 0).asReal()), 15.24, 1e-9);
-    EXPECT_NEAR(static_cast<double>(p.layerData(0)->cell(sand::kUnitWeight, 0).asReal()), 120 / 6.365879805001923, 1e-9);
-    EXPECT_NEAR(static_cast<double>(p.cpt[0].depth), 3.048, 1e-12);
-    // ksf to kPa: 1000 lbf (4448.222 N) on 0.09290304 m^2 is 47.88026 kPa.
-    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 20 * 47.880259, 1e-4);
+    // 29e6 lbf/in^2: 29e6 x 4.4482216152605 N / 0.0254^2 m^2 = 199947961.5018825 kN/m^2
+    EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 199947961.5018825, 1e-6);
+    EXPECT_EQ(p.D.cell(layer::kBottomDepth, 0).asReal(), 15.24L);
+    // 120 lbf/ft^3: 120 x 4.4482216152605 N / 0.3048^3 m^3 = 18.850495661549544 kN/m^3
+    EXPECT_NEAR(static_cast<double>(p.layerData(0)->cell(sand::kUnitWeight, 0).asReal()), 18.850495661549544, 1e-13);
+    EXPECT_EQ(p.cpt[0].depth, 3.048L);
+    // ksf to kPa: 1000 lbf (4448.2216152605 N) on 0.09290304 m^2 is 47.88025898033584 kPa.
+    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 20 * 47.88025898033584, 1e-11);
 
     p.SetUnitSystem(1);
-    EXPECT_NEAR(static_cast<double>(p.OuterDiameter), 24, 1e-9);
-    EXPECT_NEAR(static_cast<double>(p.ElasticModulus), 29000000, 1e-2);
-    EXPECT_EQ(p.D.cell(layer::kBottomDepth, 0).asText(), "50");
-    EXPECT_EQ(p.layerData(0)->cell(sand::kUnitWeight, 0).asText(), "120");
-    EXPECT_NEAR(static_cast<double>(p.cpt[0].qc), 20, 1e-9);
+    EXPECT_EQ(p.OuterDiameter, 24);
+    EXPECT_EQ(p.TotalLength, 100);
+    EXPECT_EQ(p.TipArea, 144);
+    EXPECT_EQ(p.ElasticModulus, 29000000);
+    EXPECT_EQ(p.D.cell(layer::kBottomDepth, 0).asReal(), 50);
+    EXPECT_EQ(p.D.cell(layer::kMaxSideFriction, 0).asReal(), 400);
+    EXPECT_EQ(p.layerData(0)->cell(sand::kUnitWeight, 0).asReal(), 120);
+    EXPECT_EQ(p.layerData(0)->cell(sand::kUnitWeight, 1).asReal(), 57.6L);
+    EXPECT_EQ(p.cpt[0].depth, 10);
+    EXPECT_EQ(p.cpt[0].qc, 20);
     p.SetUnitSystem(9);
     EXPECT_EQ(p.UnitSystem, 2);
 }

@@ -46,7 +46,7 @@ TEST_F(ProjectFileTest, NewProjectSavedAtOnce) {
                              "",
                              "",
                              "1 1 2",
-                             "0 0 0 0 0 0 0",
+                             "0 0 0 0 29000000 0 0",  // the modulus of steel
                              "0 0",
                              "0 1 1 0 4 0 0",
                              "0 0 0 1 0 0 0 0 0 ",
@@ -86,12 +86,13 @@ TEST_F(ProjectFileTest, CircularPileWritesNoPerimeterAndNoTipArea) {
     project.TipArea = 144;
     project.OuterDiameter = 24;
     project.InnerDiameter = 22.5;
+    project.ElasticModulus = 0;
     const std::string text = saved();
     EXPECT_NE(text.find("\r\n0 0 24 22.5 0 0 0\r\n"), std::string::npos) << text;
     EXPECT_EQ(project.TipArea, 0);
 
     project.Circular = false;
-    project.Perimeter = 75.4;
+    project.Perimeter = 75.4L;
     project.TipArea = 144;
     EXPECT_NE(saved().find("\r\n75.4 144 24 22.5 0 0 0\r\n"), std::string::npos);
 }
@@ -99,6 +100,7 @@ TEST_F(ProjectFileTest, CircularPileWritesNoPerimeterAndNoTipArea) {
 TEST_F(ProjectFileTest, ZeroPrintIntervalAndIncrementAreWrittenAsOne) {
     project.PrintInterval = 0;
     project.IncrementLength = 0;
+    project.ElasticModulus = 0;
     const std::string text = saved();
     EXPECT_EQ(text.substr(0, text.find("\r\n0 0\r\n")), crlf({"New Pile", "", "", "1 1 2"}) + "0 0 0 0 0 0 0");
     EXPECT_NE(text.find("\r\n0 1 1 0 4 0 0\r\n"), std::string::npos);
@@ -106,33 +108,40 @@ TEST_F(ProjectFileTest, ZeroPrintIntervalAndIncrementAreWrittenAsOne) {
     EXPECT_EQ(project.IncrementLength, 1);
 }
 
-// Field numbers carry 10 significant digits, cell numbers 8.
+// A number is written in the shortest form that reads back as the same value, fields and
+// table cells alike.
 TEST_F(ProjectFileTest, NumberForms) {
     const struct {
         long double value;
-        const char* field;
-        const char* cell;
+        const char* text;
     } cases[] = {
-        {29000000, "29000000", "29000000"},
-        {0.1L, "0.1", "0.1"},
-        {-2.5L, "-2.5", "-2.5"},
-        {1.0L / 3, "0.3333333333", "0.33333333"},
-        {123456.789012L, "123456.789", "123456.79"},
-        {0.00001L, "0.00001", "0.00001"},
-        {1e-7L, "1E-7", "1E-7"},
-        {12345678901.0L, "1.23456789E10", "1.2345679E10"},
-        {123456789, "123456789", "1.2345679E8"},
-        // kept within the range of double precision that the readers keep to
-        {1.7976931348623157e308L, "1.797693134E308", "1.7976931E308"},
-        {-1.7976931348623157e308L, "-1.797693134E308", "-1.7976931E308"},
-        {1e-400L, "0", "0"},
+        {29000000, "29000000"},
+        {0.1L, "0.1"},
+        {-2.5L, "-2.5"},
+        {123456.789012L, "123456.789012"},
+        {0.00001L, "0.00001"},
+        {1e-7L, "1E-7"},
+        {12345678901.0L, "12345678901"},
+        {123456789, "123456789"},
+        {18.288L, "18.288"},
+        {1e-400L, "0"},  // below the range of double precision that the readers keep to
     };
     for (const auto& c : cases) {
         project.ElasticModulus = c.value;
         project.D.cell(layer::kBottomDepth, 0).setReal(c.value);
         const std::string text = saved();
-        EXPECT_NE(text.find("\r\n0 0 0 0 " + std::string(c.field) + " 0 0\r\n"), std::string::npos) << c.field;
-        EXPECT_NE(text.find("\r\n" + std::string(c.cell) + " 0\r\n"), std::string::npos) << c.cell;  // line 9
+        EXPECT_NE(text.find("\r\n0 0 0 0 " + std::string(c.text) + " 0 0\r\n"), std::string::npos) << c.text;
+        EXPECT_NE(text.find("\r\n" + std::string(c.text) + " 0\r\n"), std::string::npos) << c.text;  // line 9
+    }
+    // Values with more digits than a double holds keep them all: they read back exactly.
+    for (const long double value : {1.0L / 3, 400 / 20.885434233150127L, 1.7976931348623157e308L}) {
+        project.ElasticModulus = value;
+        project.D.cell(layer::kBottomDepth, 0).setReal(value);
+        SaveToFile(project);
+        auto read = reopen(project.FileName);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->ElasticModulus, value) << static_cast<double>(value);
+        EXPECT_EQ(read->D.cell(layer::kBottomDepth, 0).asReal(), value);
     }
 }
 
@@ -305,15 +314,65 @@ TEST_F(ProjectFileTest, RoundTripAcrossAUnitSwitch) {
     EXPECT_EQ(readFile(dir.file("again.cpt")), readFile(dir.file("back.cpt")));
 }
 
+// A project saved in the other unit system and reopened there comes back to every value
+// it had, in both directions: 400 lb/ft^2 saved in S.I. and reopened in English is 400
+// again, 60 ft is 60, and the file saved from it is the original file byte for byte.
+TEST_F(ProjectFileTest, SavedInTheOtherUnitSystemEveryValueComesBack) {
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units);
+        TProgramData original(registry);
+        original.SetUnitSystem(units);
+        test::fillProject(original);
+        // Values whose conversion has no short form, in every unit code of the project.
+        original.TotalLength = 60;
+        original.StickupLength = 2.7L;
+        original.OuterDiameter = 16.5;
+        original.ElasticModulus = 4030000;
+        original.D.cell(layer::kBottomDepth, 0).setReal(21.7L);
+        original.D.cell(layer::kMaxSideFriction, 0).setReal(400);
+        original.D.cell(layer::kMaxEndBearing, 0).setReal(999);
+        TGridTable& data = *original.layerData(0);
+        data.cell(sand::kUnitWeight, 0).setReal(57.6L);
+        data.cell(sand::kUnitWeight, 1).setReal(119.3L);
+        data.cell(sand::kUserSkinFriction, 0).setReal(951.7L);
+        original.FileName = dir.file("original.vt6d");
+        SaveToFile(original);
+
+        const int other = 3 - units;
+        original.SetUnitSystem(other);
+        original.FileName = dir.file("other.vt6d");
+        SaveToFile(original);
+        auto read = reopen(original.FileName);
+        ASSERT_NE(read, nullptr);
+        read->SetUnitSystem(units);
+        auto first = reopen(dir.file("original.vt6d"));
+        ASSERT_NE(first, nullptr);
+        test::expectSameProject(*first, *read);
+        EXPECT_EQ(read->TotalLength, 60);
+        EXPECT_EQ(read->D.cell(layer::kMaxSideFriction, 0).asReal(), 400);
+        EXPECT_EQ(read->layerData(0)->cell(sand::kUnitWeight, 1).asReal(), 119.3L);
+        read->FileName = dir.file("back.vt6d");
+        SaveToFile(*read);
+        EXPECT_EQ(readFile(dir.file("back.vt6d")), readFile(dir.file("original.vt6d")));
+    }
+}
+
 // ---- the bundled examples ----
 
-// Every example project beside the README, read and saved under another name.
+// Every example project beside the README and the projects of the tests that the program
+// writes, read and saved under another name: the same two files, byte for byte. (Two test
+// projects of the engine hold what no project of the program holds, and are saved in the
+// program's form: echo_english.vt6d and general_full.vt6d have different limits or user
+// values at the top and the bottom of a layer, echo_si.vt6d was written by the offshore
+// edition.)
 TEST(Examples, ReadAndSavedBackByteForByte) {
-    int examples = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(test::examplesFolder())) {
-        if (entry.path().extension() != ".vt6d") continue;
-        ++examples;
-        const std::filesystem::path source = entry.path();
+    std::vector<std::filesystem::path> projects;
+    for (const auto& entry : std::filesystem::directory_iterator(test::examplesFolder()))
+        if (entry.path().extension() == ".vt6d") projects.push_back(entry.path());
+    for (const char* name : {"stop_segments", "stop_shallow"})
+        projects.push_back(std::filesystem::path(VANTU_FIXTURES) / "engine" / (std::string(name) + ".vt6d"));
+    EXPECT_GE(projects.size(), 4u);
+    for (const std::filesystem::path& source : projects) {
         std::filesystem::path cpt = source;
         cpt.replace_extension(".cpt");
         test::TempDir dir;
@@ -328,7 +387,6 @@ TEST(Examples, ReadAndSavedBackByteForByte) {
         EXPECT_EQ(readFile(dir.file("copy.vt6d")), readFile(source.string())) << source;
         EXPECT_EQ(readFile(dir.file("copy.cpt")), readFile(cpt.string())) << source;
     }
-    EXPECT_GE(examples, 2);
 }
 
 TEST(ExampleContents, PipePileAsRead) {

@@ -26,6 +26,7 @@ void fill(TProgramData& p) {
     p.layerData(0)->cell(sand::kUnitWeight, 1).setReal(0.0575L);
     p.layerData(1)->cell(clay::kUndrainedStrength, 1).setReal(1.2L);
     p.TblTZDepth.cell(0, 0).setReal(33.3L);
+    p.WaterTableDepth = 12.5L;
 }
 
 TEST(ProjectSnapshot, RestoreGivesBackEveryValueExactly) {
@@ -36,6 +37,7 @@ TEST(ProjectSnapshot, RestoreGivesBackEveryValueExactly) {
 
     // Everything changes: fields, a layer's kind, the rows, the units.
     p.Title = "Pile B";
+    p.WaterTableDepth.reset();
     p.CapacityMethods[1] = 0;
     p.cpt.clear();
     ChangeLayerSoilType(p, 0, 2);
@@ -62,6 +64,7 @@ TEST(ProjectSnapshot, RestoreGivesBackEveryValueExactly) {
     EXPECT_EQ(p.TblTZDepth.cell(0, 0).asReal(), 33.3L);
     ASSERT_EQ(p.cpt.size(), 2u);
     EXPECT_EQ(p.cpt[1].qc, 45.5L);
+    EXPECT_EQ(p.WaterTableDepth, 12.5L);
 }
 
 TEST(ProjectSnapshot, RestoredTablesConvertFromTheirOwnUnits) {

@@ -130,11 +130,13 @@ TEST_F(CptDataDialog, CountsHaveTheirLimits) {
         const char* typed;
         const char* message;
     };
-    for (const Case& c : {Case{"deDataLines", "1", "Entry must be greater than or equal to 2"},
+    // the message names the field and its range
+    for (const Case& c : {Case{"deDataLines", "1", "Number of data lines to be read from the file must be from 2 to 1000."},
                           // no more points than the engine and the project file take
-                          Case{"deDataLines", "1001", "Entry must be less than or equal to 1000"},
-                          Case{"deHeaderLines", "51", "Entry must be less than or equal to 50"},
-                          Case{"deColumns", "21", "Entry must be less than or equal to 20"},
+                          Case{"deDataLines", "1001", "Number of data lines to be read from the file must be from 2 to 1000."},
+                          Case{"deHeaderLines", "51", "Number of header lines in file containing cone data must be from 0 to 50."},
+                          Case{"deColumns", "21",
+                               "Number of data columns per line to be read from the data file must be from 2 to 20."},
                           Case{"deColumns", "2.5", "Entry must be an integer."}}) {
         messages.shown.clear();
         auto* field = child<TDataEdit>(&dialog, c.field);

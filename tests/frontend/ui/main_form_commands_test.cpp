@@ -260,11 +260,29 @@ TEST_F(MainFormTest, UnitSwitchShowsNewValuesAndCaptionsInOpenDialogs) {
     EXPECT_EQ(layers->numberField(0, 0)->text(), "4.572");
     EXPECT_TRUE(layers->grid()->horizontalHeaderItem(2)->text().contains("(m)"));
 
-    // back, within the rounding of the published factors (25.4 x 0.03937007874 is not 1)
+    // and back: one factor each way, so the very values again
     w->actions().englishUnits->trigger();
-    EXPECT_NEAR(static_cast<double>(diameter->value()), 24, 1e-9);
+    EXPECT_EQ(diameter->value(), 24);
+    EXPECT_EQ(diameter->text(), "24");
     EXPECT_TRUE(diameter->editLabel()->text().endsWith("(in)"));
-    EXPECT_NEAR(static_cast<double>(layers->numberField(0, 0)->value()), 15, 1e-9);
+    EXPECT_EQ(layers->numberField(0, 0)->value(), 15);
+}
+
+// Options > Units is a change of the project: Exit then asks to save it, and the saved
+// file holds the project in the units chosen.
+TEST_F(MainFormTest, UnitSwitchMarksTheProjectChanged) {
+    auto w = makeWindow();
+    w->show();
+    const std::string path = copyExample("pipe_pile_english", "pile");
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(path)));
+    EXPECT_FALSE(w->project().modified());
+    w->actions().siUnits->trigger();
+    EXPECT_TRUE(w->project().modified());
+    messages.shown.clear();
+    messages.answers = {1};  // Yes: save
+    w->actions().exit->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Do you want to save any changes?"});
+    EXPECT_NE(readFile(path).find("\r\n2 5 8\r\n"), std::string::npos) << "saved in S.I. units";
 }
 
 TEST_F(MainFormTest, EditionShowsInTheProjectAndTheAboutBox) {

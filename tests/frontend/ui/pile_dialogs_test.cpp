@@ -135,6 +135,44 @@ TEST_F(PileDialogs, CircularDialogStoresSevenValuesAndThePlug) {
     EXPECT_TRUE(project.modified());
 }
 
+// Lengths and diameters cannot be negative: a negative entry is refused in its field with
+// a message naming the field and its range, and nothing is stored. A negative value that
+// came from a file is shown as it is and kept, not silently made 0.
+TEST_F(PileDialogs, NegativeLengthsAreRefusedWhereTyped) {
+    using P = TPipeSketch::Part;
+    struct Case {
+        P part;
+        const char* message;
+    };
+    for (const Case& c : {Case{P::TotalLength, "Total Length, TL (ft) must be greater than or equal to 0."},
+                          Case{P::OuterDiameter, "Outer Diameter, OD (in) must be greater than or equal to 0."},
+                          Case{P::StickupLength, "Pile Stickup Length, PSL (ft) must be greater than or equal to 0."}}) {
+        project.CreateNew();
+        messages.shown.clear();
+        TCircularPileDialog dialog(context());
+        dialog.activate();
+        showActive(&dialog);
+        TDataEdit* field = dialog.field(c.part);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "-60");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(field->text(), "-60");
+        EXPECT_FALSE(dialog.store());
+        EXPECT_EQ(project.TotalLength, 0);
+        EXPECT_EQ(project.OuterDiameter, 0);
+        EXPECT_FALSE(project.modified());
+    }
+    project.CreateNew();
+    project.TotalLength = -60;  // as a file may hold it
+    TCircularPileDialog dialog(context());
+    dialog.activate();
+    EXPECT_EQ(dialog.field(P::TotalLength)->text(), "-60");
+    ASSERT_TRUE(dialog.store());
+    EXPECT_EQ(project.TotalLength, -60);
+}
+
 TEST_F(PileDialogs, SketchLabelsLeadToTheirFields) {
     TCircularPileDialog dialog(context());
     dialog.resize(dialog.sizeHint());

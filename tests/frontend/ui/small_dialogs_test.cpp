@@ -65,7 +65,7 @@ TEST_F(SmallDialogs, IncrementMustBePositive) {
     increment->setText("0");
     EXPECT_FALSE(dialog.store());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], "Entry must be greater than or equal to 1E-6");
+    EXPECT_EQ(messages.shown[0], "Length of each computation increment (ft) must be from 1E-6 to 500.");
     EXPECT_EQ(project.IncrementLength, 1.0L);
 }
 

@@ -2,7 +2,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
+#include <variant>
 
 #include "dialog_fixture.h"
 #include "project/layer_edit.h"
@@ -156,6 +158,121 @@ TEST_F(SoilLayers, HeadersFollowTheUnitSystem) {
     EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(2)->text().endsWith(" of each layer (m) "));
     EXPECT_TRUE(dialog.grid()->horizontalHeaderItem(4)->text().endsWith("(kN/m^2)    "));
     EXPECT_EQ(dialog.numberField(0, 0)->text(), "3.048");
+}
+
+// What a user does in the grid: types text, presses a key, or clicks a number field
+// (row, field index) near its right end, where a click places the caret after the text.
+struct Click {
+    int row, index;
+};
+using Stroke = std::variant<const char*, Qt::Key, Click>;
+
+void play(TSoilLayersDialog& dialog, const std::vector<Stroke>& strokes) {
+    for (const Stroke& s : strokes) {
+        QWidget* focus = QApplication::focusWidget();
+        if (const auto* text = std::get_if<const char*>(&s)) {
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClicks(focus, *text);
+        } else if (const auto* key = std::get_if<Qt::Key>(&s)) {
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, *key);
+        } else {
+            const Click c = std::get<Click>(s);
+            TDataEdit* field = dialog.numberField(c.row, c.index);
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+        }
+    }
+}
+
+// Typing into the grid as into a spreadsheet: a cell entered by an arrow, Tab, Enter or a
+// click has its whole text selected, so that what is typed replaces it; Enter takes the
+// entry and moves down the column.
+TEST_F(SoilLayers, KeystrokesReplaceTheCellTheyEnter) {
+    struct Case {
+        const char* name;
+        std::vector<Stroke> strokes;
+        std::vector<long double> depths, sideLimits;
+    };
+    const Case cases[] = {
+        {"arrows down the depth column",
+         {Click{0, 0}, "5", Qt::Key_Down, "12", Qt::Key_Down, "40", Qt::Key_Down, "80", Qt::Key_Down},
+         {5, 12, 40, 80}, {0, 0, 0, 0}},
+        {"Enter moves down", {Click{0, 0}, "5", Qt::Key_Return, "12", Qt::Key_Return, "40", Qt::Key_Enter, "80", Qt::Key_Return},
+         {5, 12, 40, 80}, {0, 0, 0, 0}},
+        {"Enter past the last layer goes to the top of the next column",
+         {Click{2, 0}, "40", Qt::Key_Return, "80", Qt::Key_Return, "300", Qt::Key_Return, "400"},
+         {0, 0, 40, 80}, {300, 400, 0, 0}},
+        {"up again", {Click{0, 0}, "5", Qt::Key_Return, "12", Qt::Key_Up, "6", Qt::Key_Return}, {6, 12, 0, 0}, {0, 0, 0, 0}},
+        {"Tab and Shift+Tab", {Click{0, 0}, "5", Qt::Key_Tab, "250", Qt::Key_Backtab, "7", Qt::Key_Tab},
+         {7, 0, 0, 0}, {250, 0, 0, 0}},
+        {"a click", {Click{1, 0}, "12", Click{0, 1}, "300", Click{1, 0}, "9", Qt::Key_Return}, {0, 9, 0, 0}, {300, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.CreateNew();
+        project.D.setRowCount(4);
+        TSoilLayersDialog dialog(context());
+        dialog.activate();
+        dialog.resize(900, 400);
+        showActive(&dialog);
+        play(dialog, c.strokes);
+        ASSERT_TRUE(dialog.store());
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(depth(r), c.depths[static_cast<size_t>(r)]) << "layer " << r + 1;
+            EXPECT_EQ(project.D.cell(layer::kMaxSideFriction, r).asReal(), c.sideLimits[static_cast<size_t>(r)])
+                << "layer " << r + 1;
+        }
+        messages.shown.clear();
+    }
+}
+
+// A depth that is negative or out of order down the grid is refused where it is typed,
+// with a message that names the layer and the depths it must lie between; the layer keeps
+// its depth.
+TEST_F(SoilLayers, DepthsMustIncreaseDownTheGrid) {
+    struct Case {
+        int row;
+        const char* typed;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {1, "15", ""},
+        {1, "-60", "Layer 2: Depth at Bottom (ft) must be greater than or equal to 0."},
+        {1, "5", "The depth at bottom of layer 2 (ft) must be greater than 10 (the bottom of the layer above) and "
+                 "less than 30 (the bottom of the layer below): the bottoms of the layers increase down the grid."},
+        {1, "30", "The depth at bottom of layer 2 (ft) must be greater than 10 (the bottom of the layer above) and "
+                  "less than 30 (the bottom of the layer below): the bottoms of the layers increase down the grid."},
+        {0, "0", "The depth at bottom of layer 1 (ft) must be greater than 0 (the ground surface) and less than 20 "
+                 "(the bottom of the layer below): the bottoms of the layers increase down the grid."},
+        {2, "25", ""},
+        {2, "20", "The depth at bottom of layer 3 (ft) must be greater than 20 (the bottom of the layer above): the "
+                  "bottoms of the layers increase down the grid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        layers(3);
+        messages.shown.clear();
+        TSoilLayersDialog dialog(context());
+        dialog.activate();
+        showActive(&dialog);
+        TDataEdit* field = dialog.numberField(c.row, 0);
+        field->setFocus();
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        const long double before = 10.0L * (c.row + 1);
+        if (*c.message) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0], c.message);
+            EXPECT_EQ(depth(c.row), before);
+            EXPECT_EQ(field->text(), c.typed) << "the entry stands to be corrected";
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_FALSE(dialog.store());
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(std::to_string(static_cast<int>(depth(c.row))), c.typed);
+        }
+    }
 }
 
 class LayerData : public DialogTest {};

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "widgets/data_edit.h"
@@ -41,8 +42,8 @@ TEST_F(Widgets, DataEditChecksRewritesAndLabels) {
     edit.setText("20");
     EXPECT_FALSE(edit.checkEntry());
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0], "Entry must be less than or equal to 10");
-    EXPECT_EQ(edit.text(), "10");
+    EXPECT_EQ(messages_.shown[0], "Pile length (m) must be from 0.001 to 10.");
+    EXPECT_EQ(edit.text(), "20") << "refused as typed, not replaced by the bound";
 
     // the whole value selected: an operator extends it
     edit.setText("12");
@@ -50,7 +51,76 @@ TEST_F(Widgets, DataEditChecksRewritesAndLabels) {
     QTest::keyClicks(&edit, "*2");
     EXPECT_EQ(edit.text(), "12*2");
     QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_EQ(edit.text(), "10");  // 24 is above the maximum
+    EXPECT_EQ(edit.text(), "12*2") << "24 is above the maximum";
+    EXPECT_EQ(messages_.shown.size(), 2u);
+}
+
+// Keys typed over a value as a user types them: a sign over the selected value starts a
+// new entry (as a digit does), "*" and "/" extend it; the field shows the expression it
+// will evaluate until Enter takes it.
+TEST_F(Widgets, DataEditKeystrokes) {
+    struct Case {
+        const char* shown;
+        bool selectAll;  // Ctrl+A first, else the caret at the end
+        const char* typed;
+        const char* beforeEnter;
+        const char* afterEnter;
+    };
+    const Case cases[] = {
+        {"60", true, "-60", "-60", "-60"},
+        {"60", true, "+5", "+5", "+5"},  // a new entry, which the evaluator refuses: it stands
+        {"60", true, "-", "-", "-"},  // no number yet: refused on Enter
+        {"12", true, "*2", "12*2", "24"},
+        {"12", true, "/4", "12/4", "3"},
+        {"12", true, "^2", "12^2", "144"},
+        {"12", true, "7", "7", "7"},
+        {"60", false, "-10", "60-10", "50"},
+        {"60", false, "+5", "60+5", "65"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " " + c.typed);
+        TDataEdit edit;
+        edit.setText(c.shown);
+        edit.show();
+        edit.setFocus();
+        if (c.selectAll) {
+            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(&edit, Qt::Key_End);
+        }
+        QTest::keyClicks(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.beforeEnter);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(edit.text(), c.afterEnter);
+    }
+}
+
+// A field over a grid cell selects its whole text however it is entered; other fields
+// keep the platform's rule (a click places the caret).
+TEST_F(Widgets, DataEditSelectsOnEntryInAGrid) {
+    for (bool grid : {true, false}) {
+        for (Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            QWidget window;
+            auto* before = new QLineEdit(&window);
+            auto* edit = new TDataEdit(&window);
+            edit->move(0, 40);
+            edit->setSelectOnEntry(grid);
+            edit->setText("0");
+            edit->setCursorPosition(0);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            before->setFocus();
+            if (reason == Qt::MouseFocusReason) {
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+            } else {
+                edit->setFocus(reason);
+            }
+            QTest::keyClicks(edit, "9");
+            const bool replaced = grid || reason == Qt::TabFocusReason;
+            EXPECT_EQ(edit->text(), replaced ? "9" : (reason == Qt::MouseFocusReason ? "09" : "90"))
+                << grid << " " << reason;
+        }
+    }
 }
 
 TEST_F(Widgets, DataEditKeepsItsValueExactAndRefusesOnce) {
@@ -75,12 +145,13 @@ TEST_F(Widgets, DataEditKeepsItsValueExactAndRefusesOnce) {
     edit.setText("4");
     EXPECT_TRUE(edit.commitEntry());
     EXPECT_EQ(entered, 1);
-    // a bound that replaced the entry is checked afresh
+    // a value beyond a bound is refused once, as typed
     edit.setMaxVal(10);
     edit.setText("20");
     EXPECT_FALSE(edit.commitEntry());
-    EXPECT_TRUE(edit.commitEntry());
-    EXPECT_EQ(edit.text(), "10");
+    EXPECT_FALSE(edit.commitEntry());
+    EXPECT_EQ(messages_.shown.size(), 2u);
+    EXPECT_EQ(edit.text(), "20");
 }
 
 TEST_F(Widgets, DataComboTakesOnlyNumberKeys) {
