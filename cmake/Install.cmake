@@ -75,6 +75,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The graphs are drawn in Liberation Serif; the file types need the MIME database.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, shared-mime-info")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, python3-numpy, python3-pandas")
 set(CPACK_GENERATOR DEB)
 include(CPack)

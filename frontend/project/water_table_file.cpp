@@ -13,19 +13,6 @@
 namespace vantu {
 namespace {
 
-constexpr int kMostDigits = 21;
-
-// The fewest significant digits that read back as the value itself.
-std::string shortestText(long double value) {
-    std::string text;
-    for (int digits = 1; digits <= kMostDigits; ++digits) {
-        text = formatGeneral(value, digits);
-        long double back = 0;
-        if (readNumberToken(text, back) == NumberToken::kNumber && back == value) break;
-    }
-    return text;
-}
-
 std::string trimmed(const std::string& s) {
     const size_t first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};

@@ -2,10 +2,11 @@
 # Installs the build into a prefix whose path holds a blank and a non-ASCII letter, then
 # checks that every file is where the desktop, the manual-page reader and the programs
 # look for it, and that both installed programs work from there.
-# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR [python|no-python]
 set -uo pipefail
 build=$1
 source=$2
+python=${3:-no-python}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/Programme für Pfähle/usr"
@@ -22,6 +23,18 @@ for program in vantu6 vantu-run; do
   [ "$(readlink "$prefix/bin/$program")" = "../lib/vantu/$program" ] || fail "bin/$program is not a relative link"
   [ -x "$prefix/bin/$program" ] || fail "bin/$program does not lead to a program"
 done
+# The Python module in the Debian layout, usable from there.
+if [ "$python" != python ]; then
+  :
+elif ! [ -f "$prefix/lib/python3/dist-packages/vantu/__init__.py" ]; then
+  fail "missing lib/python3/dist-packages/vantu/__init__.py"
+elif ls "$prefix"/lib/python3/dist-packages/vantu/_engine*.so >/dev/null 2>&1; then
+  PYTHONPATH="$prefix/lib/python3/dist-packages" /usr/bin/python3 -c \
+    'import sys, vantu; sys.exit(vantu.run(sys.argv[1]).status)' "$source/examples/pipe_pile_english.vt6d" \
+    || fail "the installed Python module does not analyse the example"
+else
+  fail "missing lib/python3/dist-packages/vantu/_engine*.so"
+fi
 # Desktop integration.
 expect_file share/applications/vantu6.desktop
 expect_file share/mime/packages/vantu6.xml
