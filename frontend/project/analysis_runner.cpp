@@ -36,6 +36,22 @@ private:
     std::string previous_;
 };
 
+// The engine's reason for refusing its input: the line after "INPUT ERROR - THE RUN ENDS
+// HERE:" in the report (the file, line and item it could not use); empty when the report
+// holds none.
+std::string inputErrorOfReport(const std::string& reportPath) {
+    std::ifstream report(reportPath, std::ios::binary);
+    std::string line;
+    while (std::getline(report, line)) {
+        if (line.find("INPUT ERROR - THE RUN ENDS HERE:") == std::string::npos) continue;
+        if (!std::getline(report, line)) break;
+        const size_t first = line.find_first_not_of(" \r");
+        const size_t last = line.find_last_not_of(" \r");
+        return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+    }
+    return {};
+}
+
 using Entry = std::int32_t (*)(std::int32_t);
 using ResultsEntry = std::int32_t (*)(std::int32_t, const char*, const char*);
 
@@ -134,6 +150,18 @@ bool AnalysisRunner::Run() {
     resultsData_ = {};
     engineStatus_ = withResults ? runWithResultsData(withResults, entry, resultsData_) : entry(4);
     if (busy) busy(false);
+    if (engineStatus_ == 2) {
+        // Input the engine refused: one message with its reason, and no results of this run.
+        const std::string reason = inputErrorOfReport(changeExtension(project_.FileName, ".vt6o"));
+        messages_.information("The analysis did not run: the engine could not use the project input." +
+                              (reason.empty() ? std::string(" The output file says why.") : "\r\r" + reason));
+        resultsLoaded_ = false;
+        if (resultsChanged) resultsChanged(false);
+        library_.reset();
+        std::error_code ignored;
+        fs::remove(fs::path(folder.path()) / "names.dat", ignored);
+        return true;
+    }
     // One message after the run: the completion, and what the results lack and why.
     std::string message = "Computations are completed. Please, check output file for results or error messages.";
     const auto add = [&message](const std::string& text) {
@@ -146,9 +174,7 @@ bool AnalysisRunner::Run() {
         const ResultsLoad load = ReadResults(plot, project_, graphs_);
         resultsLoaded_ = load.accepted;
         if (load.accepted) {
-            const std::string why = engineStatus_ == 2 ? "the engine could not use the project input (the output file says why)."
-                                                        : runStopReason(resultsData_);
-            add(resultsNote(load, project_, why));
+            add(resultsNote(load, project_, runStopReason(resultsData_)));
             applyEveryCapacityStep(resultsData_, project_, graphs_);
             applyLoadSettlementCurve(resultsData_, project_, graphs_);
         } else {

@@ -389,6 +389,14 @@ TEST(ResultsExport, NoResultsDataAfterARunOnUnusableInput) {
     ASSERT_TRUE(f.runner.Run());
     EXPECT_EQ(f.runner.engineStatus(), 2);
     EXPECT_TRUE(f.runner.resultsData().empty());
+    // One message, the engine's reason, and no word of completed computations.
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].rfind("The analysis did not run: the engine could not use the project input.\r\r", 0), 0u)
+        << f.messages.shown[0];
+    EXPECT_NE(f.messages.shown[0].find("runner.cpt, line 1: unit system of the CPT data: \"not\" is not a number"),
+              std::string::npos)
+        << f.messages.shown[0];
+    EXPECT_FALSE(f.runner.resultsLoaded());
     EXPECT_TRUE(readResultsData(f.dir.file("none.json"), f.dir.file("none.csv")).empty());
 }
 
