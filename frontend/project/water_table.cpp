@@ -9,7 +9,6 @@ namespace vantu {
 namespace {
 
 constexpr const char* kUnitWeightCode = "F/L2^3";
-constexpr const char* kLengthCode = "L2";
 constexpr int kShownDigits = 10;
 
 std::string number(long double value) { return formatGeneral(value, kShownDigits); }
