@@ -229,20 +229,7 @@ std::string TSoilLayersDialog::depthRule(int row, long double depth) const {
     const TDataEdit* field = numberField(row, 0);
     if (row >= d.rowCount() || (field && !field->edited()) || d.cell(layer::kBottomDepth, row).asReal() == depth)
         return {};  // the depth as it stands
-    // The deepest bottom above, and the shallowest bottom given below (a layer just added
-    // or inserted has 0 there until its depth is typed).
-    long double above = 0;
-    for (int r = 0; r < row; ++r) above = std::max(above, d.cell(layer::kBottomDepth, r).asReal());
-    long double below = -1;
-    for (int r = d.rowCount() - 1; r > row; --r)
-        if (const long double b = d.cell(layer::kBottomDepth, r).asReal(); b > 0) below = b;
-    if (depth > above && (below < 0 || depth < below)) return {};
-    const std::string name = "The depth at bottom of layer " + std::to_string(row + 1) + " (" +
-                             units::caption("L2", units(), units::CaptionStyle::EntryField) + ")";
-    std::string message = name + " must be greater than " + formatGeneral(above, 10) +
-                          (row > 0 ? " (the bottom of the layer above)" : " (the ground surface)");
-    if (below >= 0) message += " and less than " + formatGeneral(below, 10) + " (the bottom of the layer below)";
-    return message + ": the bottoms of the layers increase down the grid.";
+    return LayerDepthRefusal(project(), row, depth);
 }
 
 std::pair<int, int> TSoilLayersDialog::cellOf(const QObject* control) const {
