@@ -59,34 +59,10 @@ Member memberOf(const std::string& name) {
     throw py::key_error(name);
 }
 
-// The soil layers grid's columns of a layer's numbers, in the order of LayerEntryRules().
-constexpr int kLayerColumns[] = {layer::kBottomDepth, layer::kMaxSideFriction, layer::kMaxEndBearing,
-                                 layer::kSideFactor, layer::kEndFactor};
-
-// The column of a top/bottom value in the sand or clay layout, or -1 when the layout has none.
-int valueColumn(const std::string& name, bool sand) {
-    static const std::pair<const char*, int> sandColumns[] = {
-        {"effective_unit_weight", sand::kUnitWeight}, {"friction_angle", sand::kFrictionAngle},
-        {"blow_count", sand::kBlowCount},   {"ko", sand::kKo}, {"nq", sand::kNq}, {"cone_resistance", sand::kQc},
-        {"user_unit_side_friction", sand::kUserSkinFriction}, {"user_unit_end_bearing", sand::kUserEndBearing}};
-    static const std::pair<const char*, int> clayColumns[] = {
-        {"effective_unit_weight", clay::kUnitWeight},
-        {"undrained_shear_strength", clay::kUndrainedStrength},
-        {"remolded_shear_strength", clay::kRemoldedStrength},
-        {"plasticity_index", clay::kPlasticIndex},
-        {"yield_stress_ratio", clay::kYieldStressRatio},
-        {"cone_resistance", clay::kQc},
-        {"user_unit_side_friction", clay::kUserSkinFriction},
-        {"user_unit_end_bearing", clay::kUserEndBearing}};
-    for (const auto& [n, column] : sand ? std::span(sandColumns) : std::span(clayColumns))
-        if (name == n) return column;
-    return -1;
-}
-
 std::vector<std::string> valueNames(bool sand) {
     std::vector<std::string> names;
     for (const EntryRule& rule : LayerValueRules())
-        if (valueColumn(rule.name, sand) >= 0) names.emplace_back(rule.name);
+        if (LayerValueColumn(rule.name, sand) >= 0) names.emplace_back(rule.name);
     return names;
 }
 
@@ -155,7 +131,7 @@ public:
     }
     void layerSet(int row, const std::string& name, double value) {
         const int column = layerColumn(name);
-        const EntryRule& rule = *FindEntryRule(LayerEntryRules(), name);
+        const EntryRule& rule = LayerRule(column);
         check(rule, "Layer " + std::to_string(row + 1) + ": " + rule.caption, value);
         if (column == layer::kBottomDepth && data_->D.cell(column, checkRow(row)).asReal() != value)
             if (std::string why = LayerDepthRefusal(*data_, row, value); !why.empty()) refuse(name, why);
@@ -175,7 +151,7 @@ public:
     void valueSet(int row, int location, const std::string& name, double value) {
         const bool sand = soilType(row) == "sand";
         const int column = checkedValueColumn(name, sand, row);
-        const EntryRule& rule = *FindEntryRule(LayerValueRules(), name);
+        const EntryRule& rule = LayerValueRule(column, sand);
         check(rule, std::string(rule.caption) + (location == 0 ? " at the top of the layer" : " at the bottom of the layer"),
               value);
         TGridTable& table = *data_->layerData(row);
@@ -222,8 +198,7 @@ public:
     }
     void setWaterTableDepth(std::optional<double> depth) {
         if (depth) {
-            static const EntryRule rule{"water_table_depth", "Depth below Ground Surface", "L2", 0};
-            check(rule, rule.caption, *depth);
+            check(WaterTableRule(), WaterTableRule().caption, *depth);
         }
         data_->WaterTableDepth = depth;
         data_->setModified();
@@ -267,14 +242,13 @@ private:
     }
 
     static int layerColumn(const std::string& name) {
-        const auto rules = LayerEntryRules();
-        for (size_t i = 0; i < rules.size(); ++i)
-            if (name == rules[i].name) return kLayerColumns[i];
-        throw py::key_error(name);
+        const int column = LayerColumn(name);
+        if (column < 0) throw py::key_error(name);
+        return column;
     }
 
     int checkedValueColumn(const std::string& name, bool sand, int row) const {
-        const int column = valueColumn(name, sand);
+        const int column = LayerValueColumn(name, sand);
         if (column < 0)
             throw py::attribute_error("layer " + std::to_string(row + 1) + " is " + (sand ? "sand" : "clay") +
                                       " and has no " + name);

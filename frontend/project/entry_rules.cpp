@@ -1,7 +1,11 @@
 #include "project/entry_rules.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "components/entry_field.h"
 #include "components/general_format.h"
+#include "project/program_data.h"
 
 namespace vantu {
 namespace {
@@ -44,7 +48,7 @@ constexpr EntryRule kProjectRules[] = {
 // None of a layer's numbers can be negative (the soil layers grid); the bottoms must also
 // increase down the grid, which the project checks against its neighbours.
 constexpr EntryRule kLayerRules[] = {
-    {"bottom_depth", "Depth at Bottom of Layer", "L2", 0, kNone},
+    {"bottom_depth", "Depth at Bottom", "L2", 0, kNone},
     {"max_side_friction", "Max. Side Friction", "F/L2^2", 0, kNone},
     {"max_end_bearing", "Max. End Bearing", "F/L2^2", 0, kNone},
     {"reduction_factor_side", "Reduction Factor on Side Friction", "", 0, kNone},
@@ -69,7 +73,48 @@ constexpr EntryRule kValueRules[] = {
     {"user_unit_end_bearing", "Unit End Bearing, User Specified", "F/L2^2", kFree, kNone},
 };
 
+constexpr EntryRule kWaterTableRule{"water_table_depth", "Depth below Ground Surface", "L2", 0, kNone};
+
+// The columns of D and of the two layouts, in the order of the rules.
+constexpr int kLayerColumns[] = {layer::kBottomDepth, layer::kMaxSideFriction, layer::kMaxEndBearing,
+                                 layer::kSideFactor, layer::kEndFactor};
+constexpr int kSandColumns[] = {sand::kUnitWeight, sand::kFrictionAngle, sand::kBlowCount, sand::kKo, sand::kNq,
+                                sand::kQc, -1, -1, -1, -1, sand::kUserSkinFriction, sand::kUserEndBearing};
+constexpr int kClayColumns[] = {clay::kUnitWeight, -1, -1, -1, -1, clay::kQc, clay::kUndrainedStrength,
+                                clay::kRemoldedStrength, clay::kPlasticIndex, clay::kYieldStressRatio,
+                                clay::kUserSkinFriction, clay::kUserEndBearing};
+static_assert(std::size(kLayerColumns) == std::size(kLayerRules) && std::size(kSandColumns) == std::size(kValueRules) &&
+              std::size(kClayColumns) == std::size(kValueRules));
+
 }  // namespace
+
+const EntryRule& WaterTableRule() { return kWaterTableRule; }
+
+int LayerColumn(const std::string& name) {
+    for (size_t i = 0; i < std::size(kLayerRules); ++i)
+        if (name == kLayerRules[i].name) return kLayerColumns[i];
+    return -1;
+}
+
+const EntryRule& LayerRule(int column) {
+    for (size_t i = 0; i < std::size(kLayerRules); ++i)
+        if (kLayerColumns[i] == column) return kLayerRules[i];
+    throw std::out_of_range("no number in column " + std::to_string(column) + " of the soil table");
+}
+
+int LayerValueColumn(const std::string& name, bool sand) {
+    const int* columns = sand ? kSandColumns : kClayColumns;
+    for (size_t i = 0; i < std::size(kValueRules); ++i)
+        if (name == kValueRules[i].name) return columns[i];
+    return -1;
+}
+
+const EntryRule& LayerValueRule(int column, bool sand) {
+    const int* columns = sand ? kSandColumns : kClayColumns;
+    for (size_t i = 0; i < std::size(kValueRules); ++i)
+        if (columns[i] == column) return kValueRules[i];
+    throw std::out_of_range("no value in column " + std::to_string(column) + " of a layer's data");
+}
 
 std::span<const EntryRule> ProjectEntryRules() { return kProjectRules; }
 std::span<const EntryRule> LayerEntryRules() { return kLayerRules; }

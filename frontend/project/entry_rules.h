@@ -27,6 +27,19 @@ std::span<const EntryRule> LayerEntryRules();
 // The values of a layer at its top and bottom, sand and clay layouts together.
 std::span<const EntryRule> LayerValueRules();
 
+// The depth of the water table below the ground surface (soil layers dialog).
+const EntryRule& WaterTableRule();
+
+// The column of D that holds the layer number called `name`, or -1; the rule of a
+// column of D that holds a number.
+int LayerColumn(const std::string& name);
+const EntryRule& LayerRule(int column);
+
+// The column of the sand (or clay) layout that holds the value called `name`, or -1 when
+// the layout has none; the rule of a column of the layout.
+int LayerValueColumn(const std::string& name, bool sand);
+const EntryRule& LayerValueRule(int column, bool sand);
+
 // The rule of the value called `name` in `rules`, or nullptr.
 const EntryRule* FindEntryRule(std::span<const EntryRule> rules, const std::string& name);
 

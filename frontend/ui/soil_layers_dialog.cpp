@@ -13,6 +13,7 @@
 
 #include "components/general_format.h"
 #include "components/unit_codes.h"
+#include "project/entry_rules.h"
 #include "project/layer_edit.h"
 #include "project/program_data.h"
 #include "ui/layer_data_dialog.h"
@@ -70,7 +71,7 @@ TSoilLayersDialog::TSoilLayersDialog(const DialogContext& context, QWidget* pare
     waterDepth_->setCaption(tr("Depth below Ground Surface"));
     waterDepth_->setUnitsString("L2");
     waterDepth_->setEditLabel(waterLabel);
-    waterDepth_->setMinVal(0);
+    applyEntryRule(waterDepth_, WaterTableRule());
     waterLabel->setBuddy(waterDepth_);
     water->addWidget(waterTable_);
     water->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -212,8 +213,8 @@ void TSoilLayersDialog::fillRow(int row) {
         field->setCaption(tr("Layer %1: %2").arg(row + 1).arg(kNumberNames[static_cast<size_t>(i)]));
         field->setUnitsString(kNumberCodes[static_cast<size_t>(i)]);
         field->setSelectOnEntry(true);
-        // None of a layer's numbers can be negative; the bottoms increase down the grid.
-        field->setMinVal(0);
+        // The bounds of the number; the bottoms increase down the grid too.
+        applyEntryRule(field, LayerRule(kNumberCells[static_cast<size_t>(i)]));
         if (i == 0) field->setRule([this, row](long double depth) { return depthRule(row, depth); });
         // As the table shows its cells.
         field->setNumber(d.cell(kNumberCells[static_cast<size_t>(i)], row).asReal(), 8);

@@ -136,6 +136,20 @@ class ProjectTest(unittest.TestCase):
         self.assertEqual(text[7], b"1 1 1 1 0 0 0 0 0 ")
         self.assertEqual(text[10], b"0 0 0.0 0 0.0 0.0 0 0 0 1 1 ")
 
+    def test_an_offshore_method_is_kept_only_by_the_offshore_edition(self):
+        offshore = self.folder / "offshore.vt6d"
+        text = (FIXTURES / "echo_si.vt6d").read_bytes().replace(b"0 0.5 3 0 4 1 0", b"0 0.5 3 0 7 1 0", 1)
+        offshore.write_bytes(text)
+        shutil.copy(FIXTURES / "echo_si.cpt", offshore.with_suffix(".cpt"))
+        with self.assertWarnsRegex(UserWarning, "will default to FHWA"):
+            standard = vantu.Project.load(offshore)
+        self.assertEqual(standard.settlement_method, 1)
+        self.assertEqual(standard.methods, ["API RP-2A", "NGI", "ICP"])  # the flags stay as read
+        kept = vantu.Project.load(offshore, offshore=True)
+        self.assertEqual(kept.settlement_method, 7)
+        kept.settlement_method = 9
+        self.assertEqual(kept.settlement_method, 9)
+
     def test_a_file_that_is_not_a_project_raises_value_error(self):
         bad = self.folder / "bad.vt6d"
         bad.write_text("title\r\n\r\n\r\n1 x\r\n")
