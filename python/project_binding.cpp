@@ -102,6 +102,7 @@ public:
         EntryRule rule = ruleOf(name);
         if (name == "settlement_method" && data_->OffshoreEdition == 0) rule.maximum = 5;  // the offshore methods
         check(rule, rule.caption, value);
+        refuseDisabled(name, value);
         std::visit([&](auto member) { data_.get()->*member = static_cast<std::remove_reference_t<decltype(data_.get()->*member)>>(value); },
                    memberOf(rule.name));
         // As the pile material dialog keeps the section: an H-pile is not circular, a
@@ -224,6 +225,17 @@ public:
     }
 
 private:
+    // The pile dialogs take these values only where they count: a disabled field keeps 0.
+    void refuseDisabled(const std::string& name, double value) const {
+        if (value == 0) return;
+        const bool pipePart = name == "inside_diameter" || name == "end_section_length" || name == "end_section_inner_diameter";
+        if (pipePart && data_->PileType != pile::kSteelPipe)
+            refuse(name, "only a steel pipe pile (pile_type 1) has it.");
+        if (name == "taper_angle" && !(data_->CapacityMethods[1] == 1 && HasTaper(data_->PileType)))
+            refuse(name, "the taper angle is used by FHWA only: it needs FHWA among the methods and a tapered pile "
+                         "(pile_type 2, 4, 5 or 7).");
+    }
+
     static const EntryRule& ruleOf(const std::string& name) {
         const EntryRule* rule = FindEntryRule(ProjectEntryRules(), name);
         if (!rule) throw py::key_error(name);

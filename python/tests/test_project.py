@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import unittest
 from pathlib import Path
 
@@ -102,6 +103,7 @@ class ProjectTest(unittest.TestCase):
             (p.pile, "total_length", -1, "Total Length, TL \\(ft\\) must be greater than or equal to 0"),
             (p.pile, "outside_diameter", "24", "a number is expected"),
             (p.pile, "pile_type", 8, "must be from 1 to 7"),
+            (p.pile, "taper_angle", 2, "used by FHWA only"),
             (p.layers[0].top, "friction_angle", -30, "at the top of the layer must be greater than or equal to 0"),
             (p.layers[0].bottom, "blow_count", 12.5, "integer"),
             (p.layers[0].bottom, "blow_count", 101, "must be from 0 to 100"),
@@ -119,6 +121,27 @@ class ProjectTest(unittest.TestCase):
                     setattr(owner, name, value)
         p.save(self.folder / "after.vt6d")
         self.assertEqual((self.folder / "after.vt6d").read_bytes(), before)
+        p.pile.pile_type = 3  # precast concrete: no inner diameter
+        with self.assertRaisesRegex(ValueError, "^inside_diameter: only a steel pipe pile"):
+            p.pile.inside_diameter = 20
+
+    def test_two_threads_running_two_projects_get_what_single_runs_give(self):
+        projects = [vantu.Project.load(ENGLISH), vantu.Project.load(EXAMPLES / "square_concrete_si.vt6d")]
+        projects[0].pile.total_length = 70
+        expected = [vantu.run(p).to_dict() for p in projects]
+        got = [[], []]
+
+        def analyse(i):
+            for _ in range(10):
+                got[i].append(vantu.run(projects[i]).to_dict())
+
+        threads = [threading.Thread(target=analyse, args=(i,)) for i in (0, 1)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        for i in (0, 1):
+            self.assertEqual(got[i], [expected[i]] * 10)
 
     def test_an_older_format_file_gets_the_default_methods_and_factors(self):
         old = self.folder / "old.vtd"
