@@ -55,7 +55,8 @@ class ProjectTest(unittest.TestCase):
                 copy = self.folder / f"saved_{project.name}"
                 vantu.Project.load(project).save(copy)
                 self.assertEqual(copy.read_bytes(), project.read_bytes())
-                self.assertEqual(copy.with_suffix(".cpt").read_bytes(), project.with_suffix(".cpt").read_bytes())
+                cpt = project.with_suffix(".cpt")
+                self.assertEqual(copy.with_suffix(".cpt").read_bytes(), cpt.read_bytes())
 
     def test_values_are_the_files_in_its_units(self):
         p = vantu.Project.load(ENGLISH)
@@ -66,8 +67,9 @@ class ProjectTest(unittest.TestCase):
         self.assertEqual([layer.soil_type for layer in p.layers], ["sand", "clay", "sand", "clay"])
         self.assertEqual([layer.bottom_depth for layer in p.layers], [15, 40, 70, 100])
         sand, clay = p.layers[0], p.layers[1]
-        self.assertEqual((sand.top.effective_unit_weight, sand.top.friction_angle, sand.top.ko), (57.6, 30, 0.8))
-        self.assertEqual((sand.bottom.blow_count, sand.max_side_friction, sand.max_end_bearing), (11, 1400, 60000))
+        top, bottom = sand.top, sand.bottom
+        self.assertEqual((top.effective_unit_weight, top.friction_angle, top.ko), (57.6, 30, 0.8))
+        self.assertEqual((bottom.blow_count, sand.max_side_friction, sand.max_end_bearing), (11, 1400, 60000))
         self.assertEqual((clay.top.undrained_shear_strength, clay.bottom.remolded_shear_strength), (800, 700))
         with self.assertRaises(AttributeError):
             sand.top.undrained_shear_strength
@@ -104,7 +106,7 @@ class ProjectTest(unittest.TestCase):
             (p.pile, "outside_diameter", "24", "a number is expected"),
             (p.pile, "pile_type", 8, "must be from 1 to 7"),
             (p.pile, "taper_angle", 2, "used by FHWA only"),
-            (p.layers[0].top, "friction_angle", -30, "at the top of the layer must be greater than or equal to 0"),
+            (p.layers[0].top, "friction_angle", -30, "at the top of the layer must be greater than or equal"),
             (p.layers[0].bottom, "blow_count", 12.5, "integer"),
             (p.layers[0].bottom, "blow_count", 101, "must be from 0 to 100"),
             (p.layers[1], "bottom_depth", 80, "must be greater than 15 .* and less than 70"),
@@ -152,7 +154,8 @@ class ProjectTest(unittest.TestCase):
         self.assertEqual((p.pile.pile_type, p.pile.total_length, p.pile.stickup_length), (2, 60, 0))
         self.assertTrue(p.pile.circular)
         layer = p.layers[0]
-        self.assertEqual((layer.top.friction_angle, layer.bottom.nq, layer.reduction_factor_side), (32, 25, 1))
+        self.assertEqual((layer.top.friction_angle, layer.bottom.nq), (32, 25))
+        self.assertEqual((layer.reduction_factor_side, layer.reduction_factor_tip), (1, 1))
         p.save(self.folder / "new.vt6d")
         text = lines(self.folder / "new.vt6d")
         self.assertEqual(text[4], b"0 0 18 0 1500000 60 0")

@@ -37,6 +37,12 @@ def _number(name, value):
     return float(value)
 
 
+def _text_property(name, doc):
+    """A text value of the project (the title dialog)."""
+    return property(lambda self: getattr(self._data, name),
+                    lambda self, text: setattr(self._data, name, str(text)), doc=doc)
+
+
 class _Values:
     """Named values of a project, read and written through the project's rules."""
 
@@ -267,12 +273,9 @@ class Project:
             raise ValueError(f"units: \"English\" or \"S.I.\" is expected, not {system!r}")
         self._data.unit_system = numbers_by_name[system]
 
-    title = property(lambda self: self._data.title, lambda self, v: setattr(self._data, "title", str(v)),
-                     doc="The project description.")
-    designer = property(lambda self: self._data.designer, lambda self, v: setattr(self._data, "designer", str(v)),
-                        doc="The name of the designer.")
-    job_number = property(lambda self: self._data.job_number,
-                          lambda self, v: setattr(self._data, "job_number", str(v)), doc="The job number.")
+    title = _text_property("title", "The project description.")
+    designer = _text_property("designer", "The name of the designer.")
+    job_number = _text_property("job_number", "The job number.")
 
     @property
     def water_table_depth(self):
