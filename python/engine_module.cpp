@@ -1,6 +1,5 @@
-// The engine as the Python module sees it: a project read from its files, analysed in
-// memory with the interpreter's lock released, and the results handed over as the JSON
-// text that `vantu-run --json` writes (the Python side parses it only when asked).
+// The engine as the Python module sees it: a project read from its files, or held as the
+// desktop program holds it, analysed in memory with the interpreter's lock released.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -10,12 +9,14 @@
 #include <string>
 #include <utility>
 
-#include "api/analysis.h"
 #include "input/input_error.h"
-#include "results/results_document.h"
-#include "results/results_files.h"
+#include "input/names_file.h"
+#include "project/project_file_writer.h"
+#include "project_binding.h"
+#include "run_binding.h"
 
 namespace py = pybind11;
+using vantu::python::Run;
 
 namespace {
 
@@ -27,52 +28,11 @@ std::string fileText(const std::string& path, const char* role) {
     return std::move(text).str();
 }
 
-// One analysis of one project: the project as read, and what the run gave.
-class Run {
-public:
-    Run(vantu::ProjectInput project, vantu::RunFiles files) : project_(std::move(project)), files_(std::move(files)) {
-        options_.files = files_;
-        analysis_ = vantu::analyse(project_, options_);
-    }
-
-    int status() const { return analysis_.status(); }
-    const std::string& messages() const { return analysis_.messages; }
-
-    std::string json() const {
-        std::ostringstream out;
-        vantu::results::writeJson(vantu::results::resultsDocument(analysis_.results), out);
-        return std::move(out).str();
-    }
-
-    // The report and the plot data are made by running the project again with them asked
-    // for: a plain analysis formats none of their lines.
-    const vantu::Analysis& withTexts() {
-        if (!texts_) {
-            vantu::AnalysisOptions options = options_;
-            options.report = options.plotData = true;
-            py::gil_scoped_release unlocked;
-            texts_ = std::make_unique<vantu::Analysis>(vantu::analyse(project_, options));
-        }
-        return *texts_;
-    }
-
-private:
-    vantu::ProjectInput project_;
-    vantu::RunFiles files_;
-    vantu::AnalysisOptions options_;
-    vantu::Analysis analysis_;
-    std::unique_ptr<vantu::Analysis> texts_;
-};
-
 // The project file and the CPT file beside it (same name, ".cpt"), read and analysed.
 std::unique_ptr<Run> analyseFiles(const std::string& path) {
-    vantu::RunFiles files{path, vantu::withExtension(path, ".vt6o"), vantu::withExtension(path, ".vt6p"),
-                          vantu::withExtension(path, ".cpt")};
-    std::string projectText = fileText(files.input, "project input file");
-    std::string cptText = fileText(files.cpt, "CPT file");
-    py::gil_scoped_release unlocked;
-    vantu::ProjectInput project = vantu::readProject(std::move(projectText), std::move(cptText), files);
-    return std::make_unique<Run>(std::move(project), std::move(files));
+    std::string projectText = fileText(path, "project input file");
+    std::string cptText = fileText(vantu::withExtension(path, ".cpt"), "CPT file");
+    return vantu::python::analyseText(std::move(projectText), std::move(cptText), path);
 }
 
 }  // namespace
@@ -81,6 +41,7 @@ PYBIND11_MODULE(_engine, m) {
     m.doc() = "The pile analysis engine, in memory.";
     m.attr("__version__") = VANTU_VERSION;
     py::register_exception<vantu::InputError>(m, "InputError", PyExc_ValueError);
+    py::register_exception<vantu::ESaveError>(m, "SaveError", PyExc_OSError);
 
     py::class_<Run>(m, "Run", "One analysis of one project.")
         .def_property_readonly("status", &Run::status, "0: ran; 1: stopped at a check; 2: input the engine could not use")
@@ -91,4 +52,5 @@ PYBIND11_MODULE(_engine, m) {
 
     m.def("analyse_files", &analyseFiles, py::arg("path"),
           "Reads a project file (and the CPT file beside it) and analyses it in memory.");
+    vantu::python::bindProject(m);
 }

@@ -1,6 +1,10 @@
 #include "project/layer_edit.h"
 
+#include <algorithm>
 #include <array>
+
+#include "components/general_format.h"
+#include "components/unit_codes.h"
 
 namespace vantu {
 
@@ -37,6 +41,24 @@ bool EnteredAsBlowCounts(TGridTable& sandData) {
     for (int r = 0; r < sandData.rowCount(); ++r)
         if (sandData.cell(sand::kBlowCount, r).asInteger() != 0) return true;
     return false;
+}
+
+std::string LayerDepthRefusal(TProgramData& project, int row, long double depth) {
+    TGridTable& d = project.D;
+    // The deepest bottom above, and the shallowest bottom given below (a layer just added
+    // or inserted has 0 there until its depth is typed).
+    long double above = 0;
+    for (int r = 0; r < row; ++r) above = std::max(above, d.cell(layer::kBottomDepth, r).asReal());
+    long double below = -1;
+    for (int r = d.rowCount() - 1; r > row; --r)
+        if (const long double b = d.cell(layer::kBottomDepth, r).asReal(); b > 0) below = b;
+    if (depth > above && (below < 0 || depth < below)) return {};
+    const std::string name = "The depth at bottom of layer " + std::to_string(row + 1) + " (" +
+                             units::caption("L2", project.UnitSystem, units::CaptionStyle::EntryField) + ")";
+    std::string message = name + " must be greater than " + formatGeneral(above, 10) +
+                          (row > 0 ? " (the bottom of the layer above)" : " (the ground surface)");
+    if (below >= 0) message += " and less than " + formatGeneral(below, 10) + " (the bottom of the layer below)";
+    return message + ": the bottoms of the layers increase down the grid.";
 }
 
 }  // namespace vantu

@@ -3,6 +3,8 @@
 // blow counts on a sand layer.
 #pragma once
 
+#include <string>
+
 #include "project/program_data.h"
 
 namespace vantu {
@@ -23,5 +25,9 @@ void KeepFrictionEntry(TGridTable& sandData, bool blowCounts);
 
 // Whether a sand layer's data were entered as blow counts (either count non-zero).
 bool EnteredAsBlowCounts(TGridTable& sandData);
+
+// Why `depth` cannot be the bottom of layer `row` of D (the bottoms increase down the
+// table; a layer below with 0 there has no depth yet), or an empty text when it can.
+std::string LayerDepthRefusal(TProgramData& project, int row, long double depth);
 
 }  // namespace vantu

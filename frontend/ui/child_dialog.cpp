@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
 
+#include "project/entry_rules.h"
 #include "project/program_data.h"
 #include "widgets/data_edit.h"
 
@@ -26,6 +28,12 @@ void TChildDialog::finishStore() {
     changed_ = false;
     project().setModified();
     emit projectChanged();
+}
+
+void applyEntryRule(TDataEdit* field, const EntryRule& rule) {
+    field->setIntegerOnly(rule.integer);
+    if (rule.minimum > std::numeric_limits<long double>::lowest()) field->setMinVal(rule.minimum);
+    if (rule.maximum < std::numeric_limits<long double>::max()) field->setMaxVal(rule.maximum);
 }
 
 TDataEdit* TChildDialog::addField(QGridLayout* grid, int row, const QString& caption, const QString& code,

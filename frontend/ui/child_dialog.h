@@ -17,6 +17,11 @@ class TProgramData;
 class TGridTable;
 class TGraphPlot;
 class TDataEdit;
+struct EntryRule;
+
+// Gives `field` the bounds of an entry rule (project/entry_rules.h): the dialogs and the
+// code that edits a project without them refuse the same values.
+void applyEntryRule(TDataEdit* field, const EntryRule& rule);
 
 // Shared state a dialog may need beyond the project.
 struct DialogContext {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "project/entry_rules.h"
 #include "project/pile_section.h"
 #include "project/program_data.h"
 
@@ -20,21 +21,22 @@ TCircularPileDialog::TCircularPileDialog(const DialogContext& context, QWidget* 
         const char* caption;
         const char* code;
         const char* name;
+        const char* value;  // the entry rule
     };
     const Entry entries[] = {
-        {P::OuterDiameter, "&Outer Diameter, OD", "L1", "deOuterDiameter"},
-        {P::InnerDiameter, "&Inner Diameter, ID", "L1", "deInnerDiameter"},
-        {P::TotalLength, "&Total Length, TL", "L2", "deTotalLength"},
-        {P::EndSectionLength, "&Lower End Section Length, ESL", "L2", "deEndSectionLength"},
-        {P::EndSectionInnerDiameter, "Inner &Diameter of Lower-End Section, EID", "L1", "deEndSectionInnerDiameter"},
-        {P::ZeroFrictionLength, "Zero-&Friction Length from Ground, ZFL", "L2", "deZeroFrictionLength"},
-        {P::StickupLength, "&Pile Stickup Length, PSL", "L2", "deStickupLength"},
+        {P::OuterDiameter, "&Outer Diameter, OD", "L1", "deOuterDiameter", "outside_diameter"},
+        {P::InnerDiameter, "&Inner Diameter, ID", "L1", "deInnerDiameter", "inside_diameter"},
+        {P::TotalLength, "&Total Length, TL", "L2", "deTotalLength", "total_length"},
+        {P::EndSectionLength, "&Lower End Section Length, ESL", "L2", "deEndSectionLength", "end_section_length"},
+        {P::EndSectionInnerDiameter, "Inner &Diameter of Lower-End Section, EID", "L1", "deEndSectionInnerDiameter", "end_section_inner_diameter"},
+        {P::ZeroFrictionLength, "Zero-&Friction Length from Ground, ZFL", "L2", "deZeroFrictionLength", "zero_friction_length"},
+        {P::StickupLength, "&Pile Stickup Length, PSL", "L2", "deStickupLength", "stickup_length"},
     };
     int row = 0;
     for (const Entry& e : entries) {
         TDataEdit* f = addField(grid, row++, tr(e.caption), e.code);
         f->setObjectName(e.name);
-        f->setMinVal(0);  // diameters and lengths
+        applyEntryRule(f, *FindEntryRule(ProjectEntryRules(), e.value));
         fields_[static_cast<size_t>(e.part)] = f;
     }
     grid->setColumnStretch(1, 1);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "project/entry_rules.h"
 #include "project/layer_inputs.h"
 #include "project/program_data.h"
 
@@ -134,7 +135,7 @@ QWidget* TComputationMethodDialog::capacityPage() {
         criticalGrid->addWidget(b, i + 1, 0, 1, 3);
     }
     criticalDepth_ = addField(criticalGrid, 4, tr("Critical Depth"), "L2", 1);
-    criticalDepth_->setMinVal(0);
+    applyEntryRule(criticalDepth_, *FindEntryRule(ProjectEntryRules(), "critical_depth"));
     criticalDepth_->setObjectName("deCriticalDepth");
     criticalGrid->setColumnMinimumWidth(0, criticalGrid->spacing() * 3);
     criticalGrid->setColumnStretch(2, 1);
@@ -156,8 +157,7 @@ QWidget* TComputationMethodDialog::capacityPage() {
     loadingGrid->addWidget(tension_, 1, 0, 1, 2);
     tensionFactor_ = addField(loadingGrid, 2, tr("&Reduction factor for tension loading"), "");
     tensionFactor_->setObjectName("deTensionReduction");
-    tensionFactor_->setMinVal(0.001L);
-    tensionFactor_->setMaxVal(10);
+    applyEntryRule(tensionFactor_, *FindEntryRule(ProjectEntryRules(), "tension_reduction"));
     tensionNote_ = new QLabel(tr("(multiplies the side friction of every method)"), page);
     loadingGrid->addWidget(tensionNote_, 3, 0, 1, 2);
     layout->addWidget(loading, 2, 1);

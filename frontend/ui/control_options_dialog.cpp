@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "project/entry_rules.h"
 #include "project/program_data.h"
 
 namespace vantu {
@@ -21,13 +22,10 @@ TControlOptionsDialog::TControlOptionsDialog(const DialogContext& context, QWidg
     increment_ = addField(grid, 0, tr("Length of each computation &increment "), "L2");
     increment_->setObjectName("deIncrement");
     // A computation needs a length to step by.
-    increment_->setMinVal(0.000001L);
-    increment_->setMaxVal(500);
+    applyEntryRule(increment_, *FindEntryRule(ProjectEntryRules(), "increment_length"));
     printInterval_ = addField(grid, 1, tr("&Print only every "), "");
     printInterval_->setObjectName("dePrintInterval");
-    printInterval_->setIntegerOnly(true);
-    printInterval_->setMinVal(1);
-    printInterval_->setMaxVal(500);
+    applyEntryRule(printInterval_, *FindEntryRule(ProjectEntryRules(), "print_interval"));
     grid->addWidget(new QLabel(tr("computation increment(s)"), this), 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addWidget(print);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "project/entry_rules.h"
 #include "project/program_data.h"
 
 namespace vantu {
@@ -26,7 +27,7 @@ TCriticalDepthDialog::TCriticalDepthDialog(const DialogContext& context, QWidget
         grid->addWidget(button, i, 0, 1, 3);
     }
     depth_ = addField(grid, 3, tr("Critical Depth"), "L2", 1);
-    depth_->setMinVal(0);
+    applyEntryRule(depth_, *FindEntryRule(ProjectEntryRules(), "critical_depth"));
     depth_->setObjectName("deCriticalDepth");
     grid->setColumnMinimumWidth(0, grid->spacing() * 3);  // the field sits under its choice
     grid->setColumnStretch(2, 1);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "project/entry_rules.h"
 #include "project/layer_edit.h"
 #include "project/layer_inputs.h"
 #include "project/program_data.h"
@@ -30,13 +31,6 @@ QStringList lines(const std::vector<std::string>& text) {
     QStringList out;
     for (const std::string& line : text) out << QObject::tr(line.c_str());
     return out;
-}
-
-// The quantities of a layer that cannot be negative.
-bool NonNegative(int column, bool sand) {
-    if (sand) return column == sand::kUnitWeight || column == sand::kKo || column == sand::kNq || column == sand::kQc;
-    return column == clay::kUnitWeight || column == clay::kUndrainedStrength || column == clay::kRemoldedStrength ||
-           column == clay::kQc;
 }
 
 void showAll(const QList<QWidget*>& widgets, bool visible) {
@@ -113,8 +107,7 @@ void TLayerDataDialog::addQuantity(QGridLayout* grid, int row, const QString& ca
     bottom->setMessageName(caption + tr(" at the bottom of the layer"));
     // Weights, strengths, cone resistances and the earth-pressure and bearing factors
     // cannot be negative.
-    if (NonNegative(column, sand))
-        for (TDataEdit* f : {top, bottom}) f->setMinVal(0);
+    for (TDataEdit* f : {top, bottom}) applyEntryRule(f, LayerValueRule(column, sand));
     grid->addWidget(label, row, 0);
     grid->addWidget(top, row, 1);
     grid->addWidget(bottom, row, 2);
@@ -148,12 +141,8 @@ QWidget* TLayerDataDialog::sandPage() {
         const QString name = counts ? tr("Blow count") : tr("Friction angle (degrees)");
         top->setMessageName(name + tr(" at the top of the layer"));
         bottom->setMessageName(name + tr(" at the bottom of the layer"));
-        for (TDataEdit* f : {top, bottom}) {
-            f->setMinVal(0);
-            if (!counts) continue;
-            f->setIntegerOnly(true);
-            f->setMaxVal(100);
-        }
+        // Neither is negative; a blow count is a whole number up to 100.
+        for (TDataEdit* f : {top, bottom}) applyEntryRule(f, LayerValueRule(column, true));
         sandEntries_.push_back({column, top, bottom, counts});
         connect(button, &QRadioButton::clicked, this, &TLayerDataDialog::updateEnabling);
     }

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "project/entry_rules.h"
 #include "project/program_data.h"
 #include "ui/pile_sketches.h"
 
@@ -18,7 +19,9 @@ TNoncircularPileDialog::TNoncircularPileDialog(const DialogContext& context, QWi
     tipArea_ = addField(grid, 2, tr("Tip &Area for Noncircular Section "), "L\u00b2");
     totalLength_ = addField(grid, 3, tr("&Total Length, TL"), "L2");
     zeroFriction_ = addField(grid, 4, tr("Zero-&Friction Length from Ground, ZFL"), "L2");
-    for (TDataEdit* f : {stickup_, perimeter_, tipArea_, totalLength_, zeroFriction_}) f->setMinVal(0);
+    for (auto [f, value] : {std::pair{stickup_, "stickup_length"}, {perimeter_, "perimeter"}, {tipArea_, "tip_area"},
+                            {totalLength_, "total_length"}, {zeroFriction_, "zero_friction_length"}})
+        applyEntryRule(f, *FindEntryRule(ProjectEntryRules(), value));
     stickup_->setObjectName("deStickupLength");
     perimeter_->setObjectName("dePerimeter");
     tipArea_->setObjectName("deTipArea");

@@ -7,6 +7,7 @@
 
 #include "components/general_format.h"
 #include "components/unit_codes.h"
+#include "project/entry_rules.h"
 #include "project/pile_section.h"
 #include "project/program_data.h"
 
@@ -63,7 +64,7 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     auto* stiffnessGrid = new QGridLayout(stiffness);
     modulus_ = addField(stiffnessGrid, 0, tr("Modulus of &Elasticity, E"), "F/L\u00b2");
     modulus_->setObjectName("deModulus");
-    modulus_->setMinVal(0);
+    applyEntryRule(modulus_, *FindEntryRule(ProjectEntryRules(), "elastic_modulus"));
     stiffnessGrid->addWidget(note(tr("(These entries are only used for computations of elastic deformation)")), 1, 0, 1, 2);
 
     auto* area = new QGroupBox(tr("Cross Section Area"), this);
@@ -85,7 +86,7 @@ TPileMaterialDialog::TPileMaterialDialog(const DialogContext& context, QWidget* 
     constantArea_->setObjectName("deConstantArea");
     constantArea_->setUnitsString(kAreaCode);
     constantArea_->setMessageName(tr("Constant Cross Section Area"));
-    constantArea_->setMinVal(0);
+    applyEntryRule(constantArea_, *FindEntryRule(ProjectEntryRules(), "constant_area"));
     constantArea_->setMinimumWidth(numberWidth(constantArea_));
     auto* constantUnit = new QLabel(this);
     constantArea_->setEditLabel(constantUnit);

@@ -13,6 +13,7 @@
 
 #include "components/general_format.h"
 #include "components/unit_codes.h"
+#include "project/entry_rules.h"
 #include "project/layer_edit.h"
 #include "project/program_data.h"
 #include "ui/layer_data_dialog.h"
@@ -70,7 +71,7 @@ TSoilLayersDialog::TSoilLayersDialog(const DialogContext& context, QWidget* pare
     waterDepth_->setCaption(tr("Depth below Ground Surface"));
     waterDepth_->setUnitsString("L2");
     waterDepth_->setEditLabel(waterLabel);
-    waterDepth_->setMinVal(0);
+    applyEntryRule(waterDepth_, WaterTableRule());
     waterLabel->setBuddy(waterDepth_);
     water->addWidget(waterTable_);
     water->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -212,8 +213,8 @@ void TSoilLayersDialog::fillRow(int row) {
         field->setCaption(tr("Layer %1: %2").arg(row + 1).arg(kNumberNames[static_cast<size_t>(i)]));
         field->setUnitsString(kNumberCodes[static_cast<size_t>(i)]);
         field->setSelectOnEntry(true);
-        // None of a layer's numbers can be negative; the bottoms increase down the grid.
-        field->setMinVal(0);
+        // The bounds of the number; the bottoms increase down the grid too.
+        applyEntryRule(field, LayerRule(kNumberCells[static_cast<size_t>(i)]));
         if (i == 0) field->setRule([this, row](long double depth) { return depthRule(row, depth); });
         // As the table shows its cells.
         field->setNumber(d.cell(kNumberCells[static_cast<size_t>(i)], row).asReal(), 8);
@@ -229,20 +230,7 @@ std::string TSoilLayersDialog::depthRule(int row, long double depth) const {
     const TDataEdit* field = numberField(row, 0);
     if (row >= d.rowCount() || (field && !field->edited()) || d.cell(layer::kBottomDepth, row).asReal() == depth)
         return {};  // the depth as it stands
-    // The deepest bottom above, and the shallowest bottom given below (a layer just added
-    // or inserted has 0 there until its depth is typed).
-    long double above = 0;
-    for (int r = 0; r < row; ++r) above = std::max(above, d.cell(layer::kBottomDepth, r).asReal());
-    long double below = -1;
-    for (int r = d.rowCount() - 1; r > row; --r)
-        if (const long double b = d.cell(layer::kBottomDepth, r).asReal(); b > 0) below = b;
-    if (depth > above && (below < 0 || depth < below)) return {};
-    const std::string name = "The depth at bottom of layer " + std::to_string(row + 1) + " (" +
-                             units::caption("L2", units(), units::CaptionStyle::EntryField) + ")";
-    std::string message = name + " must be greater than " + formatGeneral(above, 10) +
-                          (row > 0 ? " (the bottom of the layer above)" : " (the ground surface)");
-    if (below >= 0) message += " and less than " + formatGeneral(below, 10) + " (the bottom of the layer below)";
-    return message + ": the bottoms of the layers increase down the grid.";
+    return LayerDepthRefusal(project(), row, depth);
 }
 
 std::pair<int, int> TSoilLayersDialog::cellOf(const QObject* control) const {

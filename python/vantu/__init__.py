@@ -1,27 +1,34 @@
 """The axial analysis of a driven pile, in memory.
 
     >>> import vantu
-    >>> r = vantu.run("pile.vt6d")
+    >>> p = vantu.Project.load("pile.vt6d")
+    >>> p.layers[1].top.friction_angle = 34
+    >>> r = vantu.run(p)                 # or vantu.run("pile.vt6d")
     >>> r.capacity("API RP-2A")          # a pandas DataFrame, the unit in each column name
 
-The project is read from its file (and the CPT file beside it) and analysed without
-writing a file; the results are those that ``vantu-run --json`` writes.
+The project is analysed without writing a file; the results are those that
+``vantu-run --json`` writes.
 """
 
 from os import fspath
 
-from ._engine import InputError, __version__, analyse_files
+from ._engine import InputError, SaveError, __version__, analyse_files
+from .project import METHODS, Layer, LayerValues, Pile, Project
 from .results import Results
 
-__all__ = ["InputError", "Results", "__version__", "run"]
+__all__ = ["InputError", "Layer", "LayerValues", "METHODS", "Pile", "Project", "Results", "SaveError",
+           "__version__", "run"]
 
 
 def run(project):
-    """Analyse a project file and return its :class:`Results`.
+    """Analyse a project and return its :class:`Results`.
 
-    ``project`` is the path of a ``.vt6d`` file; its CPT file is the file of the same
-    name with the extension ``.cpt``. A project that the engine stops at a check, or
+    ``project`` is a :class:`Project`, analysed as it stands (as the desktop program
+    would save it), or the path of a ``.vt6d`` file, whose CPT file is the file of the
+    same name with the extension ``.cpt``. A project that the engine stops at a check, or
     cannot use, gives results with that status and message; a file that cannot be read
     as a project raises :class:`InputError` (a ``ValueError``) naming the line and item.
     """
+    if isinstance(project, Project):
+        return Results(project._data.run())
     return Results(analyse_files(fspath(project)))

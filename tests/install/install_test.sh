@@ -30,7 +30,7 @@ elif ! [ -f "$prefix/lib/python3/dist-packages/vantu/__init__.py" ]; then
   fail "missing lib/python3/dist-packages/vantu/__init__.py"
 elif ls "$prefix"/lib/python3/dist-packages/vantu/_engine*.so >/dev/null 2>&1; then
   PYTHONPATH="$prefix/lib/python3/dist-packages" /usr/bin/python3 -c \
-    'import sys, vantu; sys.exit(vantu.run(sys.argv[1]).status)' "$source/examples/pipe_pile_english.vt6d" \
+    'import sys, vantu; sys.exit(vantu.run(vantu.Project.load(sys.argv[1])).status)' "$source/examples/pipe_pile_english.vt6d" \
     || fail "the installed Python module does not analyse the example"
 else
   fail "missing lib/python3/dist-packages/vantu/_engine*.so"

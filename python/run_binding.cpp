@@ -1,0 +1,41 @@
+#include "run_binding.h"
+
+#include <sstream>
+#include <utility>
+
+#include "results/results_document.h"
+#include "results/results_files.h"
+
+namespace py = pybind11;
+
+namespace vantu::python {
+
+Run::Run(ProjectInput project, RunFiles files) : project_(std::move(project)), files_(std::move(files)) {
+    options_.files = files_;
+    analysis_ = analyse(project_, options_);
+}
+
+std::string Run::json() const {
+    std::ostringstream out;
+    results::writeJson(results::resultsDocument(analysis_.results), out);
+    return std::move(out).str();
+}
+
+const Analysis& Run::withTexts() {
+    if (!texts_) {
+        AnalysisOptions options = options_;
+        options.report = options.plotData = true;
+        py::gil_scoped_release unlocked;
+        texts_ = std::make_unique<Analysis>(analyse(project_, options));
+    }
+    return *texts_;
+}
+
+std::unique_ptr<Run> analyseText(std::string projectText, std::string cptText, const std::string& path) {
+    RunFiles files{path, withExtension(path, ".vt6o"), withExtension(path, ".vt6p"), withExtension(path, ".cpt")};
+    py::gil_scoped_release unlocked;
+    ProjectInput project = readProject(std::move(projectText), std::move(cptText), files);
+    return std::make_unique<Run>(std::move(project), std::move(files));
+}
+
+}  // namespace vantu::python
