@@ -10,9 +10,10 @@ namespace py = pybind11;
 
 namespace vantu::python {
 
-Run::Run(ProjectInput project, RunFiles files) : project_(std::move(project)), files_(std::move(files)) {
+Run::Run(ProjectInput project, std::string projectText, std::string cptText, RunFiles files)
+    : projectText_(std::move(projectText)), cptText_(std::move(cptText)), files_(std::move(files)) {
     options_.files = files_;
-    analysis_ = analyse(project_, options_);
+    analysis_ = analyse(std::move(project), options_);
 }
 
 std::string Run::json() const {
@@ -26,7 +27,7 @@ const Analysis& Run::withTexts() {
         AnalysisOptions options = options_;
         options.report = options.plotData = true;
         py::gil_scoped_release unlocked;
-        texts_ = std::make_unique<Analysis>(analyse(project_, options));
+        texts_ = std::make_unique<Analysis>(analyse(readProject(projectText_, cptText_, files_), options));
     }
     return *texts_;
 }
@@ -34,8 +35,8 @@ const Analysis& Run::withTexts() {
 std::unique_ptr<Run> analyseText(std::string projectText, std::string cptText, const std::string& path) {
     RunFiles files{path, withExtension(path, ".vt6o"), withExtension(path, ".vt6p"), withExtension(path, ".cpt")};
     py::gil_scoped_release unlocked;
-    ProjectInput project = readProject(std::move(projectText), std::move(cptText), files);
-    return std::make_unique<Run>(std::move(project), std::move(files));
+    ProjectInput project = readProject(projectText, cptText, files);
+    return std::make_unique<Run>(std::move(project), std::move(projectText), std::move(cptText), std::move(files));
 }
 
 }  // namespace vantu::python

@@ -15,8 +15,9 @@ namespace vantu::python {
 
 class Run {
 public:
-    // Analyses `project`; call without the interpreter's lock.
-    Run(ProjectInput project, RunFiles files);
+    // Analyses `project`, read from the two texts (kept for the report, made on demand);
+    // call without the interpreter's lock.
+    Run(ProjectInput project, std::string projectText, std::string cptText, RunFiles files);
 
     int status() const { return analysis_.status(); }
     const std::string& messages() const { return analysis_.messages; }
@@ -26,7 +27,7 @@ public:
     const Analysis& withTexts();
 
 private:
-    ProjectInput project_;
+    std::string projectText_, cptText_;
     RunFiles files_;
     AnalysisOptions options_;
     Analysis analysis_;
