@@ -133,6 +133,22 @@ TDataEdit* TSoilLayersDialog::numberField(int row, int index) const {
     return qobject_cast<TDataEdit*>(grid_->cellWidget(row, kFirstNumber + index));
 }
 
+// The grid's controls outlive this part of the dialog (QWidget deletes them later): they must
+// no longer call back into it, which a focus change while they are deleted would do.
+TSoilLayersDialog::~TSoilLayersDialog() {
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            QWidget* w = grid_->cellWidget(row, c);
+            if (!w) continue;
+            w->removeEventFilter(this);
+            w->disconnect(this);
+            if (auto* field = qobject_cast<TDataEdit*>(w)) field->setRule({});
+        }
+    }
+    waterTable_->disconnect(this);
+    waterDepth_->disconnect(this);
+}
+
 void TSoilLayersDialog::activate() { reload(); }
 
 void TSoilLayersDialog::reload() {

@@ -24,6 +24,7 @@ public:
     // Grid columns: the button, the soil type and the five numbers.
     static constexpr int kNumberColumns = 5;
     explicit TSoilLayersDialog(const DialogContext& context, QWidget* parent = nullptr);
+    ~TSoilLayersDialog() override;
     void activate() override;
     bool store() override;
 
