@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "project/program_data.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
+#include "project/table_values.h"
 #include "run_binding.h"
 
 namespace py = pybind11;
@@ -138,6 +140,58 @@ public:
             if (std::string why = LayerDepthRefusal(*data_, row, value); !why.empty()) refuse(name, why);
         data_->D.cell(column, checkRow(row)).setReal(value);
         data_->setModified();
+    }
+
+    // A layer put before layer `row` (after the last when `row` is the number of layers),
+    // as "Insert Layer" and "Add Layer" do, with its soil type and bottom depth.
+    void insertLayer(int row, const std::string& type, double depth) {
+        if (row < 0 || row > data_->D.rowCount()) throw py::index_error("no layer " + std::to_string(row + 1));
+        if (type != "sand" && type != "clay") refuse("soil_type", "a layer is \"sand\" or \"clay\", not \"" + type + "\".");
+        const EntryRule& rule = LayerRule(layer::kBottomDepth);
+        check(rule, "Layer " + std::to_string(row + 1) + ": " + rule.caption, depth);
+        if (std::string why = InsertLayer(*data_, row); !why.empty()) refuse("layers", why);
+        if (std::string why = LayerDepthRefusal(*data_, row, depth); !why.empty()) {
+            DeleteLayer(*data_, row);
+            refuse("bottom_depth", why);
+        }
+        data_->D.cell(layer::kBottomDepth, row).setReal(depth);
+        ChangeLayerSoilType(*data_, row, type == "sand" ? soil::kSand : soil::kClay);
+        data_->setModified();
+    }
+    void deleteLayer(int row) {
+        checkRow(row);
+        if (data_->D.rowCount() == 1) refuse("layers", "a project keeps at least one soil layer.");
+        DeleteLayer(*data_, row);
+        data_->setModified();
+    }
+
+    std::vector<double> tzDepths() {
+        std::vector<double> depths;
+        for (long double d : VerificationDepths(*data_)) depths.push_back(static_cast<double>(d));
+        return depths;
+    }
+    void setTzDepths(const std::vector<double>& depths) {
+        if (std::string why = SetVerificationDepths(*data_, std::vector<long double>(depths.begin(), depths.end())); !why.empty())
+            refuse("tz_depths", why);
+        data_->setModified();
+    }
+
+    using Pairs = std::vector<std::pair<double, double>>;
+    static Pairs toPython(const std::vector<DepthValue>& rows) {
+        Pairs out;
+        for (const auto& [a, b] : rows) out.emplace_back(static_cast<double>(a), static_cast<double>(b));
+        return out;
+    }
+    static std::vector<DepthValue> fromPython(const Pairs& rows) { return std::vector<DepthValue>(rows.begin(), rows.end()); }
+
+    Pairs areaTable() { return toPython(AreaTable(*data_)); }
+    void setAreaTable(const Pairs& rows) {
+        if (std::string why = SetAreaTable(*data_, fromPython(rows)); !why.empty()) refuse("area_table", why);
+        data_->setModified();
+    }
+    Pairs cpt() { return toPython(CptCurve(*data_)); }
+    void setCpt(const Pairs& points) {
+        if (std::string why = SetCptCurve(*data_, fromPython(points)); !why.empty()) refuse("cpt", why);
     }
 
     std::vector<std::string> valueNamesOf(int row) { return valueNames(soilType(row) == "sand"); }
@@ -305,6 +359,11 @@ void bindProject(py::module_& m) {
         .def("set_soil_type", &ProjectData::setSoilType)
         .def("layer_get", &ProjectData::layerGet)
         .def("layer_set", &ProjectData::layerSet)
+        .def("insert_layer", &ProjectData::insertLayer)
+        .def("delete_layer", &ProjectData::deleteLayer)
+        .def_property("tz_depths", &ProjectData::tzDepths, &ProjectData::setTzDepths)
+        .def_property("area_table", &ProjectData::areaTable, &ProjectData::setAreaTable)
+        .def_property("cpt", &ProjectData::cpt, &ProjectData::setCpt)
         .def("value_names", &ProjectData::valueNamesOf)
         .def("value_get", &ProjectData::valueGet)
         .def("value_set", &ProjectData::valueSet)

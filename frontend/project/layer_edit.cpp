@@ -5,6 +5,7 @@
 
 #include "components/general_format.h"
 #include "components/unit_codes.h"
+#include "input/capacity_limits.h"
 
 namespace vantu {
 
@@ -41,6 +42,20 @@ bool EnteredAsBlowCounts(TGridTable& sandData) {
     for (int r = 0; r < sandData.rowCount(); ++r)
         if (sandData.cell(sand::kBlowCount, r).asInteger() != 0) return true;
     return false;
+}
+
+std::string InsertLayer(TProgramData& project, int row) {
+    TGridTable& d = project.D;
+    if (d.rowCount() >= kMaxLayers)
+        return "a project has at most " + std::to_string(kMaxLayers) + " soil layers.";
+    d.insertRows(std::clamp(row, 0, d.rowCount()));
+    d.setModified();
+    return {};
+}
+
+void DeleteLayer(TProgramData& project, int row) {
+    project.D.deleteRows(row);
+    project.D.setModified();
 }
 
 std::string LayerDepthRefusal(TProgramData& project, int row, long double depth) {

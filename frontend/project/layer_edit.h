@@ -26,6 +26,15 @@ void KeepFrictionEntry(TGridTable& sandData, bool blowCounts);
 // Whether a sand layer's data were entered as blow counts (either count non-zero).
 bool EnteredAsBlowCounts(TGridTable& sandData);
 
+// Puts a new layer before layer `row` of D (at the end when `row` is the number of
+// layers), as "Insert Layer" and "Add Layer" do: a sand layer with depth 0 (no depth yet),
+// no limits and both factors 1, the layers below keeping all their values. Returns why
+// it cannot (the project holds the most layers the analysis takes), or an empty text.
+std::string InsertLayer(TProgramData& project, int row);
+
+// Removes layer `row` of D, as "Delete Layer" does; the layers below move up.
+void DeleteLayer(TProgramData& project, int row);
+
 // Why `depth` cannot be the bottom of layer `row` of D (the bottoms increase down the
 // table; a layer below with 0 there has no depth yet), or an empty text when it can.
 std::string LayerDepthRefusal(TProgramData& project, int row, long double depth);

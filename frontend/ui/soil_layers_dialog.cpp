@@ -324,8 +324,7 @@ void TSoilLayersDialog::layersChanged() {
 }
 
 void TSoilLayersDialog::addLayer() {
-    if (!commitActiveField() || project().D.rowCount() >= kMaxLayers) return;
-    project().D.addRows();
+    if (!commitActiveField() || !InsertLayer(project(), project().D.rowCount()).empty()) return;
     currentRow_ = project().D.rowCount() - 1;
     layersChanged();
     grid_->scrollToBottom();
@@ -333,8 +332,8 @@ void TSoilLayersDialog::addLayer() {
 
 void TSoilLayersDialog::insertLayer() {
     const int rows = project().D.rowCount();
-    if (!commitActiveField() || rows == 0 || rows >= kMaxLayers) return;
-    project().D.insertRows(std::clamp(currentRow_, 0, rows - 1));
+    if (!commitActiveField() || rows == 0 || !InsertLayer(project(), std::clamp(currentRow_, 0, rows - 1)).empty())
+        return;
     layersChanged();
 }
 
@@ -345,7 +344,7 @@ void TSoilLayersDialog::deleteLayer() {
     if (confirm_->isChecked() &&
         !widgetMessages().confirm("Do you want to delete soil layer in row " + std::to_string(row + 1)))
         return;
-    project().D.deleteRows(row);
+    DeleteLayer(project(), row);
     layersChanged();
 }
 

@@ -127,6 +127,115 @@ class ProjectTest(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, "^inside_diameter: only a steel pipe pile"):
             p.pile.inside_diameter = 20
 
+    def run_by_the_runner(self, project, name):
+        saved = self.folder / name
+        project.save(saved)
+        subprocess.run([VANTU_RUN, "--json", str(saved)], capture_output=True, check=False)
+        return saved, json.loads(saved.with_suffix(".json").read_text())
+
+    def test_layers_added_and_deleted_as_the_soil_layers_window_does_it(self):
+        p = vantu.Project.load(ENGLISH)
+        unedited = vantu.run(p).to_dict()
+        clay = p.layers.append(soil_type="clay", bottom_depth=120, max_side_friction=2000)
+        for end, strength in ((clay.top, 1500), (clay.bottom, 1800)):
+            end.effective_unit_weight = 60
+            end.undrained_shear_strength = strength
+        # The clay from 15 to 40 ft goes: the sand below it now starts at 15 ft.
+        del p.layers[1]
+        self.assertEqual([(layer.soil_type, layer.bottom_depth) for layer in p.layers],
+                         [("sand", 15), ("sand", 70), ("clay", 100), ("clay", 120)])
+        self.assertEqual((p.layers[1].top.friction_angle, p.layers[3].max_side_friction), (34, 2000))
+        self.assertEqual((p.layers[3].top.undrained_shear_strength, p.layers[3].bottom.effective_unit_weight),
+                         (1500, 60))
+        saved, from_runner = self.run_by_the_runner(p, "layers.vt6d")
+        in_memory = vantu.run(p).to_dict()
+        self.assertEqual(in_memory, from_runner)
+        self.assertNotEqual(in_memory, unedited)
+        again = vantu.Project.load(saved).layers
+        self.assertEqual([(layer.soil_type, layer.bottom_depth, layer.max_side_friction) for layer in again],
+                         [("sand", 15, 1400), ("sand", 70, 2000), ("clay", 100, 0), ("clay", 120, 2000)])
+
+    def test_a_layer_inserted_first_moves_every_layer_down_with_its_values(self):
+        p = vantu.Project.load(ENGLISH)
+        first = p.layers.insert(0, bottom_depth=5)
+        self.assertEqual((first.soil_type, first.bottom_depth, first.top.friction_angle), ("sand", 5, 0))
+        self.assertEqual((first.max_side_friction, first.reduction_factor_side, first.reduction_factor_tip), (0, 1, 1))
+        self.assertEqual([layer.bottom_depth for layer in p.layers], [5, 15, 40, 70, 100])
+        self.assertEqual((p.layers[1].top.friction_angle, p.layers[2].top.undrained_shear_strength), (30, 800))
+        p.layers[0].soil_type = "clay"  # the grid's Soil Type column
+        self.assertEqual(p.layers[0].soil_type, "clay")
+        self.assertEqual(p.layers[-1].bottom_depth, 100)
+
+    def test_forty_layers_at_most_and_one_at_least(self):
+        p = vantu.Project.load(ENGLISH)
+        for depth in range(101, 137):
+            p.layers.append(bottom_depth=depth)
+        self.assertEqual(len(p.layers), 40)
+        for add in (lambda: p.layers.append(bottom_depth=200), lambda: p.layers.insert(0, bottom_depth=1)):
+            with self.assertRaisesRegex(ValueError, "^layers: a project has at most 40 soil layers"):
+                add()
+        while len(p.layers) > 1:
+            del p.layers[-1]
+        with self.assertRaisesRegex(ValueError, "^layers: a project keeps at least one soil layer"):
+            del p.layers[0]
+        with self.assertRaises(IndexError):
+            del p.layers[1]
+
+    def test_the_tables_set_saved_and_read_back(self):
+        p = vantu.Project.load(ENGLISH)
+        p.print_extra_tz = 1
+        p.tz_depths = [10, 20.5, 60]
+        p.pile.area_option = 2
+        p.pile.area_table = [(0, 50), (40, 50), (40, 45), (82, 30.5)]
+        # The CPT file keeps three significant digits: these points are saved as they are.
+        p.cpt = [(0, 0), (3.5, 120), (10, 250), (20.5, 312)]
+        saved, from_runner = self.run_by_the_runner(p, "tables.vt6d")
+        self.assertEqual(vantu.run(p).to_dict(), from_runner)
+        self.assertEqual(saved.with_suffix(".cpt").read_bytes().split(b"\r\n")[:3],
+                         [b" 1 4", b"  0.00E+00  0.00E+00", b"  3.50E+00  1.20E+05"])
+        again = vantu.Project.load(saved)
+        self.assertEqual(again.tz_depths, [10, 20.5, 60])
+        self.assertEqual(again.pile.area_table, [(0, 50), (40, 50), (40, 45), (82, 30.5)])
+        self.assertEqual(again.cpt, [(0, 0), (3.5, 120), (10, 250), (20.5, 312)])
+        # The tables are in the project's units: 10 ft = 3.048 m; 1 ksf = 4.4482216152605 kN / 0.3048^2 m^2.
+        again.units = "S.I."
+        self.assertAlmostEqual(again.tz_depths[0], 3.048, places=9)
+        self.assertAlmostEqual(again.pile.area_table[3][1], 30.5 * 0.0254**2, places=12)
+        self.assertAlmostEqual(again.cpt[1][1], 120 * 4.4482216152605 / 0.3048**2, places=6)
+
+    def test_a_refused_layer_or_table_raises_value_error_naming_it_and_changes_nothing(self):
+        p = vantu.Project.load(ENGLISH)
+        layers = p.layers
+        cases = [
+            ("bottom_depth", lambda: layers.insert(1, bottom_depth=50), "must be greater than 15 .* and less than 40"),
+            ("bottom_depth", lambda: layers.append(bottom_depth=100), "must be greater than 100 \\(the bottom"),
+            ("bottom_depth", lambda: layers.append(bottom_depth=-5), "Depth at Bottom .* greater than or equal to 0"),
+            ("soil_type", lambda: layers.append("rock", bottom_depth=120), '"sand" or "clay"'),
+            ("reduction_factor_side", lambda: layers.append(bottom_depth=120, reduction_factor_side=-1),
+             "Layer 5: Reduction Factor on Side Friction must be greater than or equal to 0"),
+            ("tz_depths", lambda: setattr(p, "tz_depths", []), "takes 1 to 100 depths, not 0"),
+            ("tz_depths", lambda: setattr(p, "tz_depths", [0] * 101), "takes 1 to 100 depths, not 101"),
+            ("tz_depths", lambda: setattr(p, "tz_depths", [5, -1]), "Depth below ground surface \\(ft\\) of row 2 is -1"),
+            ("tz_depths", lambda: setattr(p, "tz_depths", [5, "10"]), "a number is expected"),
+            ("area_table", lambda: setattr(p.pile, "area_table", [(0, 50)]), "takes 2 to 100 rows, not 1"),
+            ("area_table", lambda: setattr(p.pile, "area_table", [(0, 50), (40, -1)]),
+             "Cross section area \\(in\\^2\\) of row 2 is -1: it must be 0 or more"),
+            ("area_table", lambda: setattr(p.pile, "area_table", [(10, 50), (5, 50)]),
+             "of row 2 is 5, less than the 10 of row 1: the depths must not decrease"),
+            ("cpt", lambda: setattr(p, "cpt", [(0, 1)] * 1001), "takes 0 to 1000 points, not 1001"),
+            ("cpt", lambda: setattr(p, "cpt", [(1, -2)]), "Qc \\(ksf\\) of row 1 is -2"),
+            ("cpt", lambda: setattr(p, "cpt", [(2, 1), (1, 1)]), "Depth \\(ft\\) of row 2 is 1, less than the 2"),
+            ("cpt", lambda: setattr(p, "cpt", [(1,)]), "a \\(depth, value\\) pair is expected"),
+        ]
+        for name, edit, why in cases:
+            with self.subTest(name=name, why=why):
+                with self.assertRaisesRegex(ValueError, f"^{name}: .*{why}"):
+                    edit()
+        self.assertEqual(len(p.layers), 4)
+        p.save(self.folder / "after.vt6d")
+        self.assertEqual((self.folder / "after.vt6d").read_bytes(), ENGLISH.read_bytes())
+        self.assertEqual((self.folder / "after.cpt").read_bytes(), ENGLISH.with_suffix(".cpt").read_bytes())
+
     def test_two_threads_running_two_projects_get_what_single_runs_give(self):
         projects = [vantu.Project.load(ENGLISH), vantu.Project.load(EXAMPLES / "square_concrete_si.vt6d")]
         projects[0].pile.total_length = 70

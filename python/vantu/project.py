@@ -13,6 +13,7 @@ the dialogs' captions in snake case. A value that a dialog's entry field would r
 
 import numbers
 import warnings
+from collections.abc import Sequence
 from os import fspath
 
 from . import _engine
@@ -35,6 +36,18 @@ def _number(name, value):
     if isinstance(value, bool) or not isinstance(value, numbers.Real):
         raise ValueError(f"{name}: a number is expected, not {value!r}")
     return float(value)
+
+
+def _pairs(name, rows):
+    """``rows`` as a list of (float, float), or ValueError naming the value."""
+    pairs = []
+    for row in rows:
+        try:
+            first, second = row
+        except (TypeError, ValueError):
+            raise ValueError(f"{name}: a (depth, value) pair is expected, not {row!r}") from None
+        pairs.append((_number(name, first), _number(name, second)))
+    return pairs
 
 
 def _text_property(name, doc):
@@ -89,9 +102,17 @@ class Pile(_Values):
         """Whether the section is circular (or tubular)."""
         return self._data.circular
 
+    @property
+    def area_table(self):
+        """The cross-section table used when ``area_option`` is 2: (distance from the pile
+        head, cross-section area) pairs, 2 to 100 rows, distances that do not decrease."""
+        return self._data.area_table
+
     def __setattr__(self, name, value):
         if name == "circular":
             self._data.circular = bool(value)
+        elif name == "area_table":
+            self._data.area_table = _pairs(name, value)
         else:
             super().__setattr__(name, value)
 
@@ -166,8 +187,7 @@ class Layer:
     def __setattr__(self, name, value):
         data, row = self._where
         if name == "soil_type":
-            if not isinstance(value, str):
-                raise ValueError(f"soil_type: \"sand\" or \"clay\" is expected, not {value!r}")
+            _soil_type(value)
             data.set_soil_type(row, value)
         elif name in self._names:
             data.layer_set(row, name, _number(name, value))
@@ -178,6 +198,79 @@ class Layer:
         data, row = self._where
         values = {name: getattr(self, name) for name in self._names}
         return f"Layer {row + 1}: {self.soil_type}, {values}"
+
+
+def _soil_type(value):
+    if not isinstance(value, str):
+        raise ValueError(f"soil_type: \"sand\" or \"clay\" is expected, not {value!r}")
+    return value
+
+
+class Layers(Sequence):
+    """The soil layers, top down, as the soil layers window holds them: ``layers[0]`` is
+    Layer 1. Layers are added and removed as a list's items are::
+
+        p.layers.append(soil_type="clay", bottom_depth=120)    # "Add Layer"
+        p.layers.insert(0, soil_type="sand", bottom_depth=5)    # "Insert Layer" before Layer 1
+        del p.layers[2]                                          # "Delete Layer"
+
+    A new layer needs its bottom depth (between the bottoms of the layers around it) and
+    may be given its other numbers by name; its values at top and bottom start at 0 and
+    are set afterwards (``p.layers[i].top``). A project has 1 to 40 layers. A layer stands
+    for its place in the list: after an insertion ``p.layers[i]`` is the layer now there.
+    """
+
+    def __init__(self, data):
+        self._data = data
+
+    def __len__(self):
+        return self._data.layer_count
+
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return [Layer(self._data, row) for row in range(len(self))[index]]
+        return Layer(self._data, self._row(index))
+
+    def __delitem__(self, index):
+        if isinstance(index, slice):
+            raise TypeError("layers: delete one layer at a time")
+        self._data.delete_layer(self._row(index))
+
+    def insert(self, index, soil_type="sand", *, bottom_depth, **values):
+        """Put a new layer before layer ``index`` (as ``list.insert`` places an item);
+        ``values`` are its other numbers by name (``max_side_friction`` ...)."""
+        if isinstance(index, bool) or not isinstance(index, numbers.Integral):
+            raise TypeError(f"layers: a layer index is a whole number, not {index!r}")
+        count = len(self)
+        row = min(max(index + count if index < 0 else index, 0), count)
+        unknown = set(values) - set(Layer._names)
+        if unknown:
+            raise AttributeError(f"no value {sorted(unknown)[0]!r}")
+        self._data.insert_layer(row, _soil_type(soil_type), _number("bottom_depth", bottom_depth))
+        try:
+            layer = Layer(self._data, row)
+            for name, value in values.items():
+                setattr(layer, name, value)
+        except Exception:
+            self._data.delete_layer(row)
+            raise
+        return layer
+
+    def append(self, soil_type="sand", *, bottom_depth, **values):
+        """Add a new last layer (as "Add Layer" does); see :meth:`insert`."""
+        return self.insert(len(self), soil_type, bottom_depth=bottom_depth, **values)
+
+    def _row(self, index):
+        if isinstance(index, bool) or not isinstance(index, numbers.Integral):
+            raise TypeError(f"layers: a layer index is a whole number, not {index!r}")
+        count = len(self)
+        row = index + count if index < 0 else index
+        if not 0 <= row < count:
+            raise IndexError(f"no layer {index}: the project has {count} layers")
+        return row
+
+    def __repr__(self):
+        return "[" + ",\n ".join(repr(layer) for layer in self) + "]"
 
 
 class Project:
@@ -240,8 +333,29 @@ class Project:
 
     @property
     def layers(self):
-        """The soil layers, top down: ``layers[0]`` is Layer 1."""
-        return [Layer(self._data, row) for row in range(self._data.layer_count)]
+        """The soil layers, top down: ``layers[0]`` is Layer 1 (see :class:`Layers`)."""
+        return Layers(self._data)
+
+    @property
+    def tz_depths(self):
+        """The depths below the ground surface at which the t-z curves generated for
+        verification are printed (1 to 100 depths of 0 or more). They are saved, and
+        printed, when ``print_extra_tz`` is 1."""
+        return self._data.tz_depths
+
+    @tz_depths.setter
+    def tz_depths(self, depths):
+        self._data.tz_depths = [_number("tz_depths", d) for d in depths]
+
+    @property
+    def cpt(self):
+        """The CPT curve: (depth, cone resistance Qc) pairs, Qc in ksf or kPa, up to 1000
+        points with depths that do not decrease; saved as the project's CPT file."""
+        return self._data.cpt
+
+    @cpt.setter
+    def cpt(self, points):
+        self._data.cpt = _pairs("cpt", points)
 
     @property
     def methods(self):

@@ -50,5 +50,37 @@ TEST(LayerEdit, FrictionEntryKeepsOneKind) {
     }
 }
 
+TEST(LayerEdit, InsertedAndDeletedLayersMoveTheOthersWithTheirData) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    p.D.setRowCount(2);
+    p.D.cell(layer::kBottomDepth, 0).setReal(10);
+    p.D.cell(layer::kBottomDepth, 1).setReal(30);
+    ChangeLayerSoilType(p, 1, soil::kClay);
+    p.layerData(1)->cell(clay::kUndrainedStrength, 0).setReal(800);
+    EXPECT_EQ(InsertLayer(p, 1), "");
+    ASSERT_EQ(p.D.rowCount(), 3);
+    EXPECT_EQ(p.D.cell(layer::kSoilType, 1).asInteger(), soil::kSand);
+    EXPECT_EQ(p.D.cell(layer::kBottomDepth, 1).asReal(), 0);
+    EXPECT_EQ(p.D.cell(layer::kSideFactor, 1).asReal(), 1);
+    EXPECT_EQ(p.layerData(2)->cell(clay::kUndrainedStrength, 0).asReal(), 800);
+    // A new layer has no depth yet: the depths around it bound the one it gets.
+    EXPECT_EQ(LayerDepthRefusal(p, 1, 20), "");
+    EXPECT_NE(LayerDepthRefusal(p, 1, 30), "");
+    DeleteLayer(p, 0);
+    ASSERT_EQ(p.D.rowCount(), 2);
+    EXPECT_EQ(p.layerData(1)->cell(clay::kUndrainedStrength, 0).asReal(), 800);
+    EXPECT_TRUE(p.modified());
+}
+
+TEST(LayerEdit, FortyLayersAtMost) {
+    TableRegistry registry;
+    TProgramData p(registry);
+    while (p.D.rowCount() < 40) ASSERT_EQ(InsertLayer(p, p.D.rowCount()), "");
+    EXPECT_EQ(InsertLayer(p, 0), "a project has at most 40 soil layers.");
+    EXPECT_EQ(InsertLayer(p, 40), "a project has at most 40 soil layers.");
+    EXPECT_EQ(p.D.rowCount(), 40);
+}
+
 }  // namespace
 }  // namespace vantu
