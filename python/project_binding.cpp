@@ -17,6 +17,7 @@
 #include "project/program_data.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
+#include "project/project_values.h"
 #include "project/table_values.h"
 #include "run_binding.h"
 
@@ -25,39 +26,11 @@ namespace py = pybind11;
 namespace vantu::python {
 namespace {
 
-using Member = std::variant<long double TProgramData::*, int TProgramData::*>;
+using Member = ProjectMember;
 
 // Where each value of ProjectEntryRules() lives in the project.
 Member memberOf(const std::string& name) {
-    static const std::pair<const char*, Member> members[] = {
-        {"outside_diameter", &TProgramData::OuterDiameter},
-        {"inside_diameter", &TProgramData::InnerDiameter},
-        {"total_length", &TProgramData::TotalLength},
-        {"end_section_length", &TProgramData::EndSectionLength},
-        {"end_section_inner_diameter", &TProgramData::EndSectionInnerDiameter},
-        {"zero_friction_length", &TProgramData::ZeroFrictionLength},
-        {"stickup_length", &TProgramData::StickupLength},
-        {"perimeter", &TProgramData::Perimeter},
-        {"tip_area", &TProgramData::TipArea},
-        {"plug_condition", &TProgramData::PlugCondition},
-        {"pile_type", &TProgramData::PileType},
-        {"taper_angle", &TProgramData::TaperAngle},
-        {"elastic_modulus", &TProgramData::ElasticModulus},
-        {"area_option", &TProgramData::AreaOption},
-        {"constant_area", &TProgramData::ConstantArea},
-        {"settlement_method", &TProgramData::SettlementMethod},
-        {"reduced_resistance", &TProgramData::ReducedResistance},
-        {"critical_depth_option", &TProgramData::CriticalDepthOption},
-        {"critical_depth", &TProgramData::CriticalDepth},
-        {"clay_drained", &TProgramData::ClayDrained},
-        {"load_type", &TProgramData::LoadType},
-        {"tension_reduction", &TProgramData::TensionReduction},
-        {"increment_length", &TProgramData::IncrementLength},
-        {"print_interval", &TProgramData::PrintInterval},
-        {"print_extra_tz", &TProgramData::PrintExtraTz},
-    };
-    for (const auto& [n, member] : members)
-        if (name == n) return member;
+    if (std::optional<ProjectMember> member = ProjectValueMember(name)) return *member;
     throw py::key_error(name);
 }
 
