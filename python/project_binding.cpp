@@ -301,6 +301,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A text of the title dialog, read and written as Python's str.
+auto textGetter(std::string TProgramData::*field) {
+    return [field](ProjectData& p) { return p.data().*field; };
+}
+auto textSetter(std::string TProgramData::*field) {
+    return [field](ProjectData& p, std::string text) {
+        p.data().*field = std::move(text);
+        p.data().setModified();
+    };
+}
+
+}  // namespace
+
 void bindProject(py::module_& m) {
     std::vector<std::string> projectNames, layerNames, valueNamesAll;
     for (const EntryRule& rule : ProjectEntryRules()) projectNames.emplace_back(rule.name);
@@ -317,12 +332,9 @@ void bindProject(py::module_& m) {
         .def("get", &ProjectData::get)
         .def("set", &ProjectData::set)
         .def_property("circular", &ProjectData::circular, &ProjectData::setCircular)
-        .def_property("title", [](ProjectData& p) { return p.data().Title; },
-                      [](ProjectData& p, std::string s) { p.data().Title = std::move(s); p.data().setModified(); })
-        .def_property("designer", [](ProjectData& p) { return p.data().Designer; },
-                      [](ProjectData& p, std::string s) { p.data().Designer = std::move(s); p.data().setModified(); })
-        .def_property("job_number", [](ProjectData& p) { return p.data().JobNumber; },
-                      [](ProjectData& p, std::string s) { p.data().JobNumber = std::move(s); p.data().setModified(); })
+        .def_property("title", textGetter(&TProgramData::Title), textSetter(&TProgramData::Title))
+        .def_property("designer", textGetter(&TProgramData::Designer), textSetter(&TProgramData::Designer))
+        .def_property("job_number", textGetter(&TProgramData::JobNumber), textSetter(&TProgramData::JobNumber))
         .def_property_readonly("offshore", [](ProjectData& p) { return p.data().OffshoreEdition == 1; })
         .def_property("methods", &ProjectData::methods, &ProjectData::setMethods)
         .def_property("unit_system", &ProjectData::unitSystem, &ProjectData::setUnitSystem)

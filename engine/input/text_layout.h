@@ -25,6 +25,9 @@ std::size_t afterLineBreak(std::string_view text, std::size_t at);
 // The lines of a whole text, without their line ends; a last line without one counts.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The text without the blanks, tabs and line ends around it.
+std::string_view trimmedText(std::string_view text);
+
 // A piece of a file as it can stand in a message: printable ASCII as it is, a backslash
 // doubled, and every other byte as an escape ("\0", "\t", "\r", "\n", "\xEF"), so that a
 // NUL cuts no message short and a byte-order mark or other invisible character shows.

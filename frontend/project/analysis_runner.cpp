@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "input/text_layout.h"
 #include "project/driveability_export.h"
 #include "project/file_names.h"
 #include "project/run_folder.h"
@@ -45,9 +46,7 @@ std::string inputErrorOfReport(const std::string& reportPath) {
     while (std::getline(report, line)) {
         if (line.find("INPUT ERROR - THE RUN ENDS HERE:") == std::string::npos) continue;
         if (!std::getline(report, line)) break;
-        const size_t first = line.find_first_not_of(" \r");
-        const size_t last = line.find_last_not_of(" \r");
-        return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+        return std::string(trimmedText(line));
     }
     return {};
 }

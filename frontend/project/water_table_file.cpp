@@ -6,20 +6,12 @@
 #include "components/general_format.h"
 #include "components/unit_codes.h"
 #include "input/number_token.h"
+#include "input/text_layout.h"
 #include "project/file_names.h"
 #include "project/input_messages.h"
 #include "project/word_reader.h"
 
 namespace vantu {
-namespace {
-
-std::string trimmed(const std::string& s) {
-    const size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
 
 std::string WaterTableFilePath(const std::string& projectFileName) { return changeExtension(projectFileName, ".vt6w"); }
 
@@ -35,9 +27,9 @@ void ReadWaterTableFile(const std::string& path, TProgramData& project) {
     if (!std::filesystem::exists(path, ignored)) return;
     TWordReader in = TWordReader::fromFile(path);
     const std::string heading = in.AtEnd() ? std::string() : in.ReadLine();
-    if (trimmed(heading) != kWaterTableHeading)
+    if (trimmedText(heading) != kWaterTableHeading)
         throw itemInputError(path, 1, 1, std::string("The first line must read \"") + kWaterTableHeading + "\".",
-                             trimmed(heading));
+                             std::string(trimmedText(heading)));
     if (in.AtEnd() || in.WordsInLine() < 2)
         throw itemInputError(path, 2, in.AtEnd() ? 1 : in.WordsInLine() + 1,
                              "The unit system and the depth of the water table were expected but not found.", "");
