@@ -1,6 +1,17 @@
 #include "project/cpt_source.h"
 
+#include <cmath>
+#include <limits>
+
+
 namespace vantu {
+namespace {
+
+// The largest cone resistance a CPT file holds in either unit system: the file keeps
+// lb/ft2 (a thousand times the ksf on screen) within the range of double precision.
+constexpr long double kLargestConeResistance = std::numeric_limits<double>::max() / 1000.0L;
+
+}  // namespace
 
 std::vector<CptSample> ReadCptSource(TWordReader& in, const CptSourceSettings& settings, long double stressFactor) {
     for (int h = 0; h < settings.headerLines; ++h) in.ReadLine();
@@ -12,7 +23,12 @@ std::vector<CptSample> ReadCptSource(TWordReader& in, const CptSourceSettings& s
         for (int c = 0; c < settings.columns; ++c) {
             const long double value = in.ReadFloat();
             if (c == 0) point.depth = value;
-            if (c == 1) point.qc = stressFactor * value;
+            if (c == 1) {
+                point.qc = stressFactor * value;
+                if (!(std::fabs(point.qc) <= kLargestConeResistance))
+                    in.RaiseItemError("The cone resistance (times the conversion factor) is beyond what a CPT file "
+                                      "can hold: at most 1.79E+305 in magnitude.");
+            }
         }
         in.ReadLine();  // the rest of the line
         points.push_back(point);

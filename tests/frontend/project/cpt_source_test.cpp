@@ -27,6 +27,10 @@ TEST(CptSource, InputErrorsNameTheLine) {
         {"1 2\n2 abc\n", {"f", 2, 0, 2}, 2},       // not a number among the first c
         {"1 2 3\n2 4 x\n", {"f", 2, 0, 3}, 2},     // the third column is read too
         {"1 2\n", {"f", 2147483647, 0, 2}, 1},     // a huge count ends at the end of the file
+        // a cone resistance whose lb/ft2 in the CPT file would pass the largest double
+        // (1.79E+308 / 1000): far beyond, and just beyond
+        {"1 2\n2 -1e308\n", {"f", 2, 0, 2}, 2},
+        {"1 2e305\n", {"f", 1, 0, 2}, 1},
     };
     for (const Case& c : cases) {
         TWordReader in("f", c.text);
