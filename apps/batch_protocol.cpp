@@ -6,48 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "output/percent_text.h"
+
 namespace vantu::app {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-std::string asciiText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || c == '%') {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string bytesOf(const std::string& ascii) {
-    std::string out;
-    for (size_t i = 0; i < ascii.size(); ++i) {
-        if (ascii[i] != '%') {
-            out += ascii[i];
-            continue;
-        }
-        if (i + 2 >= ascii.size() || hexDigit(ascii[i + 1]) < 0 || hexDigit(ascii[i + 2]) < 0)
-            throw std::invalid_argument("a damaged %XX");
-        out += static_cast<char>(hexDigit(ascii[i + 1]) * 16 + hexDigit(ascii[i + 2]));
-        i += 2;
-    }
-    return out;
-}
 
 Json number(double value) {
     if (std::isfinite(value)) return value;
@@ -77,11 +41,11 @@ std::string encodeOutcome(const BatchOutcome& b) {
                         {"settlement_at_largest", number(r.settlementAtLargest)}});
     }
     Json written = Json::array();
-    for (const std::string& path : b.outcome.written) written.push_back(asciiText(path));
+    for (const std::string& path : b.outcome.written) written.push_back(percentEncoded(path));
     const Json j = {{"status", s.status},     {"engine_status", b.outcome.engineStatus},
                     {"units", s.unitSystem},  {"tension", s.tension},
                     {"rows", rows},           {"written", written},
-                    {"messages", asciiText(b.messages)}};
+                    {"messages", percentEncoded(b.messages)}};
     return j.dump();
 }
 
@@ -89,7 +53,7 @@ bool decodeOutcome(const std::string& text, BatchOutcome& b) {
     const Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
     try {
-        if (j.contains("messages")) b.messages = bytesOf(j.at("messages").get<std::string>());
+        if (j.contains("messages")) b.messages = percentDecoded(j.at("messages").get<std::string>());
         ProjectSummary& s = b.outcome.summary;
         s.status = j.at("status").get<int>();
         b.outcome.engineStatus = j.at("engine_status").get<int>();
@@ -107,7 +71,7 @@ bool decodeOutcome(const std::string& text, BatchOutcome& b) {
             s.rows.push_back(row);
         }
         b.outcome.written.clear();
-        for (const Json& path : j.at("written")) b.outcome.written.push_back(bytesOf(path.get<std::string>()));
+        for (const Json& path : j.at("written")) b.outcome.written.push_back(percentDecoded(path.get<std::string>()));
     } catch (const std::exception&) {
         return false;
     }

@@ -17,3 +17,12 @@
 // reason in `error` (cut to errorSize - 1 characters).
 extern "C" int vantu_write_plots(const char* project, const char* plot, const char* folder, int width, int height,
                                  int offshore, char* error, std::size_t errorSize);
+
+// A study's graphs, from its results file (STUDY.results.json): per method a fan chart
+// (the capacity against depth: the 5 to 95 % band, the median and the project's own
+// run), a histogram of the capacity at the pile's penetration with the 5 % value marked,
+// and a tornado chart of the rank correlations, as NN_name.svg and NN_name.png in
+// `folder` and all of them in STUDY.pdf. Returns 1 when every picture was written, else
+// 0 with the reason in `error`.
+extern "C" int vantu_write_study_plots(const char* resultsJson, const char* folder, int width, int height, char* error,
+                                       std::size_t errorSize);

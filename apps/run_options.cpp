@@ -7,7 +7,7 @@
 namespace vantu::app {
 namespace {
 
-enum LongOnly { kJson = 256, kCsv, kPlots, kPlotSize, kSummary, kVersion, kResave, kOffshore };
+enum LongOnly { kJson = 256, kCsv, kPlots, kPlotSize, kSummary, kVersion, kResave, kOffshore, kStudy, kPart, kMerge };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, kVersion},
@@ -15,7 +15,9 @@ constexpr option kOptions[] = {
     {"plots", required_argument, nullptr, kPlots}, {"plot-size", required_argument, nullptr, kPlotSize},
     {"output-dir", required_argument, nullptr, 'o'}, {"jobs", required_argument, nullptr, 'j'},
     {"summary", required_argument, nullptr, kSummary}, {"resave", no_argument, nullptr, kResave},
-    {"offshore", no_argument, nullptr, kOffshore}, {nullptr, 0, nullptr, 0}};
+    {"offshore", no_argument, nullptr, kOffshore}, {"study", required_argument, nullptr, kStudy},
+    {"part", required_argument, nullptr, kPart},   {"merge", no_argument, nullptr, kMerge},
+    {nullptr, 0, nullptr, 0}};
 
 // What an option's value is, for the message when it is missing.
 const char* valueOf(int code) {
@@ -25,6 +27,8 @@ const char* valueOf(int code) {
         case kPlotSize: return "WIDTHxHEIGHT";
         case 'j': return "a whole number of at least 1";
         case kSummary: return "a file name";
+        case kStudy: return "a study file";
+        case kPart: return "K/N";
         default: return "a value";
     }
 }
@@ -56,6 +60,17 @@ void plotSize(const std::string& size, OutputChoice& outputs) {
         throw UsageError("--plot-size needs WIDTHxHEIGHT in pixels, each 100 to 10000, not \"" + size + "\"");
     outputs.plotWidth = width;
     outputs.plotHeight = height;
+}
+
+// "K/N": part K of N, 1 <= K <= N.
+void partOf(const std::string& option, const std::string& value, RunOptions& o) {
+    const size_t slash = value.find('/');
+    const char* end = value.data() + value.size();
+    const bool read = slash != std::string::npos &&
+                      std::from_chars(value.data(), value.data() + slash, o.part).ptr == value.data() + slash &&
+                      std::from_chars(value.data() + slash + 1, end, o.parts).ptr == end;
+    if (!read || o.parts < 1 || o.part < 1 || o.part > o.parts || o.parts > 1000000)
+        throw UsageError(option + " needs K/N, whole numbers with 1 <= K <= N <= 1000000, not \"" + value + "\"");
 }
 
 const std::string& nonEmpty(const std::string& option, const std::string& value, const char* what) {
@@ -99,6 +114,9 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
             case kSummary: o.summaryCsv = nonEmpty(option, value, "a file name"); break;
             case kResave: o.resave = true; break;
             case kOffshore: o.offshore = true; break;
+            case kStudy: o.study = nonEmpty(option, value, "a study file"); break;
+            case kPart: partOf(option, value, o); break;
+            case kMerge: o.merge = true; break;
             case ':': throw UsageError(option + " needs " + valueOf(optopt));
             default: {
                 const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
@@ -114,7 +132,20 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
         o.projects.push_back(project);
     }
     if (o.help || o.version) return o;
-    if (o.offshore && !o.resave) throw UsageError("--offshore goes with --resave");
+    const bool study = !o.study.empty() || o.merge;
+    if (!o.study.empty() && o.merge) throw UsageError("--study and --merge go apart: run the parts, then merge them");
+    if (o.part > 0 && o.study.empty()) throw UsageError("--part goes with --study");
+    if (study) {
+        if (o.resave || o.outputs.json || o.outputs.csv || !o.summaryCsv.empty())
+            throw UsageError("a study writes its own results: --resave, --json, --csv and --summary do not go with it");
+        if (!o.study.empty() && !o.projects.empty())
+            throw UsageError("--study takes no project: the study names its project");
+        if (o.merge && o.projects.empty()) throw UsageError("--merge needs the part files");
+        if (o.part > 0 && !o.outputs.plotsFolder.empty())
+            throw UsageError("--part writes only its part file: draw the plots when merging");
+        return o;
+    }
+    if (o.offshore && !o.resave) throw UsageError("--offshore goes with --resave or a study");
     if (o.resave) {
         if (o.projects.size() != 2) throw UsageError("--resave needs two files, IN and OUT.vt6d");
         if (o.outputs.json || o.outputs.csv || !o.outputs.plotsFolder.empty() || !o.outputs.outputFolder.empty() ||

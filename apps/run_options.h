@@ -15,11 +15,14 @@ struct RunOptions {
     bool help = false;
     bool version = false;
     bool resave = false;                // --resave IN OUT: the two files are `projects`
-    bool offshore = false;              // with --resave: read and save as the offshore edition
+    bool offshore = false;              // with --resave or a study: read as the offshore edition
     std::vector<std::string> projects;  // files and folders, as given
     OutputChoice outputs;
     int jobs = 0;                       // 0: one per processor
     std::string summaryCsv;
+    std::string study;                  // --study STUDY.vt6s
+    long long part = 0, parts = 0;      // --part K/N: 0 for the whole study
+    bool merge = false;                 // --merge PART...: the part files are `projects`
 };
 
 // An unusable command line; the message names the argument.

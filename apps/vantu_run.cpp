@@ -21,6 +21,7 @@
 #include "run_summary.h"
 #include "plots_module.h"
 #include "run_usage.h"
+#include "study_command.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         std::cout << "vantu-run " VANTU_VERSION "\n";
         return 0;
     }
+    if (!options.study.empty() || options.merge) return runStudyCommand(options, std::cout, std::cerr);
     if (options.resave) return resaveProject(options.projects[0], options.projects[1], options.offshore, std::cerr);
     try {
         const ProjectList list = projectList(options.projects, options.outputs);

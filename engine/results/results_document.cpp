@@ -350,6 +350,20 @@ LoadTransferTables loadTransferTables(const RunResults& r, const Units& u) {
 const char* methodName(int code) { return code >= 1 && code <= 9 ? kNames[code] : ""; }
 const char* methodSlug(int code) { return code >= 1 && code <= 9 ? kSlugs[code] : ""; }
 
+std::vector<std::pair<std::string, std::string>> unitWords(int unitSystem) {
+    const Units& u = unitSystem == 2 ? kSi : kEnglish;
+    return {{"length", u.length},          {"diameter", u.diameter},         {"force", u.force},
+            {"stress", u.stress},          {"stress_as_read", u.stressAsRead}, {"unit_weight", u.unitWeight},
+            {"modulus", u.modulus},        {"section_area", u.sectionArea},  {"tip_area", u.tipArea},
+            {"unit_load_transfer", u.transfer}, {"movement", u.movement}};
+}
+
+std::string unitWord(int unitSystem, const std::string& quantity) {
+    for (const auto& [name, word] : unitWords(unitSystem))
+        if (name == quantity) return word;
+    throw std::logic_error("no unit word for " + quantity);
+}
+
 ResultsDocument resultsDocument(const RunResults& r) {
     const Units& u = r.project.english() ? kEnglish : kSi;
     ResultsDocument doc;
@@ -357,10 +371,7 @@ ResultsDocument resultsDocument(const RunResults& r) {
     if (r.stop == StopReason::kProfileTooShallow) doc.stop = "profile_too_shallow";
     if (r.stop == StopReason::kTooManySegments) doc.stop = "too_many_segments";
     doc.unitSystem = r.project.english() ? "English" : "SI";
-    doc.units = {{"length", u.length},          {"diameter", u.diameter},         {"force", u.force},
-                 {"stress", u.stress},          {"stress_as_read", u.stressAsRead}, {"unit_weight", u.unitWeight},
-                 {"modulus", u.modulus},        {"section_area", u.sectionArea},  {"tip_area", u.tipArea},
-                 {"unit_load_transfer", u.transfer}, {"movement", u.movement}};
+    doc.units = unitWords(r.project.unitSystem);
     doc.project = projectFields(r, u);
     doc.projectTables = projectTables(r.project, u);
     if (r.status != kStatusRan) return doc;

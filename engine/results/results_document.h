@@ -112,6 +112,12 @@ struct ResultsDocument {
 // which must outlive the document.
 ResultsDocument resultsDocument(const RunResults& results);
 
+// The unit words of the names in a unit system (1 English, 2 S.I.), by quantity:
+// "length", "diameter", "force", "stress", "stress_as_read", "unit_weight", "modulus",
+// "section_area", "tip_area", "unit_load_transfer", "movement".
+std::vector<std::pair<std::string, std::string>> unitWords(int unitSystem);
+std::string unitWord(int unitSystem, const std::string& quantity);
+
 // The method's name as the summaries show it, and as a file-name word ("api_rp2a").
 const char* methodName(int methodCode);
 const char* methodSlug(int methodCode);

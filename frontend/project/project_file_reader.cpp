@@ -1,6 +1,10 @@
 #include "project/project_file_reader.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
 
 #include "input/list_reader.h"
 #include "input/project_file_rules.h"
@@ -227,11 +231,7 @@ ListReader openFile(const std::string& path, const char* role) {
     }
 }
 
-void readCptBeside(const std::string& projectPath, TProgramData& project) {
-    const std::string path = CptFilePath(projectPath);
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return;
-    ListReader in = openFile(path, "CPT file");
+void readCpt(ListReader& in, const std::string& path, TProgramData& project) {
     try {
         project.cpt = ReadCptFile(in, project.UnitSystem);
     } catch (const ItemError& e) {
@@ -241,16 +241,22 @@ void readCptBeside(const std::string& projectPath, TProgramData& project) {
     }
 }
 
-}  // namespace
+// Where the project's files come from: the files themselves, or their text in memory.
+struct ProjectSource {
+    std::function<ListReader()> project;
+    std::function<std::optional<ListReader>()> cpt;       // none without a CPT file
+    std::function<void(TProgramData&)> waterTable;        // reads it, or leaves none
+};
 
-std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
-                                             TableRegistry& registry, int offshoreEdition, int* fileEdition) {
+std::unique_ptr<TProgramData> create(const std::string& path, const ProjectSource& source, bool currentFormat,
+                                     Messages& messages, TableRegistry& registry, int offshoreEdition,
+                                     int* fileEdition) {
     auto project = std::make_unique<TProgramData>(registry);
     project->FileName = path;
     project->OffshoreEdition = offshoreEdition;
     if (fileEdition) *fileEdition = -1;
     try {
-        ListReader in = openFile(path, "project input file");
+        ListReader in = source.project();
         try {
             ProjectReader(in, *project, currentFormat, messages, fileEdition).read();
         } catch (const ItemError& e) {
@@ -258,7 +264,7 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
         } catch (const InputError&) {
             throw EInputError("Cannot read the file.", path, 0);
         }
-        readCptBeside(path, *project);
+        if (std::optional<ListReader> cpt = source.cpt()) readCpt(*cpt, CptFilePath(path), *project);
     } catch (const EInputError& e) {
         messages.information(e.fullMessage());
         return nullptr;
@@ -266,8 +272,9 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
     // A water-table file that cannot be read costs the project nothing else: it opens
     // without a water table, and the file stays as it is until a water table is set.
     try {
-        ReadWaterTableFile(WaterTableFilePath(path), *project);
+        source.waterTable(*project);
     } catch (const EInputError& e) {
+        project->WaterTableDepth.reset();
         project->KeepWaterTableFile = true;
         messages.information("The water table was not read; the project opens without one.\r" + e.fullMessage());
     }
@@ -276,6 +283,62 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
     project->updateColumnVisibility();
     project->clearModified();
     return project;
+}
+
+}  // namespace
+
+std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
+                                             TableRegistry& registry, int offshoreEdition, int* fileEdition) {
+    ProjectSource files;
+    files.project = [&] { return openFile(path, "project input file"); };
+    files.cpt = [&]() -> std::optional<ListReader> {
+        const std::string cpt = CptFilePath(path);
+        std::error_code ignored;
+        if (!std::filesystem::exists(cpt, ignored)) return std::nullopt;
+        return openFile(cpt, "CPT file");
+    };
+    files.waterTable = [&](TProgramData& project) { ReadWaterTableFile(WaterTableFilePath(path), project); };
+    return create(path, files, currentFormat, messages, registry, offshoreEdition, fileEdition);
+}
+
+ProjectTexts ReadProjectTexts(const std::string& path) {
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        if (!in || !(text << in.rdbuf()) || in.bad()) throw EInputError("Cannot read the file.", file, 0);
+        return std::move(text).str();
+    };
+    auto readIfThere = [&](const std::string& file) -> std::optional<std::string> {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+        return read(file);
+    };
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) throw EInputError("Cannot open the file.", path, 0);
+    ProjectTexts texts;
+    texts.path = path;
+    texts.project = read(path);
+    texts.cpt = readIfThere(CptFilePath(path));
+    texts.waterTable = readIfThere(WaterTableFilePath(path));
+    return texts;
+}
+
+std::unique_ptr<TProgramData> CreateFromTexts(const ProjectTexts& texts, bool currentFormat, Messages& messages,
+                                              TableRegistry& registry, int offshoreEdition) {
+    ProjectSource memory;
+    memory.project = [&] { return ListReader(texts.path, texts.project); };
+    memory.cpt = [&]() -> std::optional<ListReader> {
+        if (!texts.cpt) return std::nullopt;
+        return ListReader(CptFilePath(texts.path), *texts.cpt);
+    };
+    memory.waterTable = [&](TProgramData& project) {
+        project.WaterTableDepth.reset();
+        if (!texts.waterTable) return;
+        const std::string path = WaterTableFilePath(texts.path);
+        TWordReader in(path, *texts.waterTable);
+        ReadWaterTable(in, path, project);
+    };
+    return create(texts.path, memory, currentFormat, messages, registry, offshoreEdition, nullptr);
 }
 
 }  // namespace vantu

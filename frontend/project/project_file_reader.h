@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "components/messages.h"
@@ -37,5 +38,23 @@ inline constexpr const char* kOffshoreFileMessage =
 std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool currentFormat, Messages& messages,
                                              TableRegistry& registry, int offshoreEdition = 0,
                                              int* fileEdition = nullptr);
+
+// A project's files held as text: what opening a project reads, in memory (a study's
+// workers get a project this way, without the files).
+struct ProjectTexts {
+    std::string path;                        // the project file's name, as messages name it
+    std::string project;                     // the project file's text
+    std::optional<std::string> cpt;          // the CPT file beside it, when there is one
+    std::optional<std::string> waterTable;   // the water-table file beside it, when there is one
+    bool operator==(const ProjectTexts&) const = default;
+};
+
+// The texts of the project file at `path` and of the files beside it; a project file that
+// cannot be read throws EInputError naming it.
+ProjectTexts ReadProjectTexts(const std::string& path);
+
+// A new project from the texts, read as CreateFromFile reads the files.
+std::unique_ptr<TProgramData> CreateFromTexts(const ProjectTexts& texts, bool currentFormat, Messages& messages,
+                                              TableRegistry& registry, int offshoreEdition = 0);
 
 }  // namespace vantu

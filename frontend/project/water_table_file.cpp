@@ -26,6 +26,11 @@ void ReadWaterTableFile(const std::string& path, TProgramData& project) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return;
     TWordReader in = TWordReader::fromFile(path);
+    ReadWaterTable(in, path, project);
+}
+
+void ReadWaterTable(TWordReader& in, const std::string& path, TProgramData& project) {
+    project.WaterTableDepth.reset();
     const std::string heading = in.AtEnd() ? std::string() : in.ReadLine();
     if (trimmedText(heading) != kWaterTableHeading)
         throw itemInputError(path, 1, 1, std::string("The first line must read \"") + kWaterTableHeading + "\".",

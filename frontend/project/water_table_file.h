@@ -31,5 +31,8 @@ std::string WaterTableFileText(const TProgramData& project);
 // a wrong item its line and item ("Error on Line 2 Item 2" and the reason); the project
 // then has no water table.
 void ReadWaterTableFile(const std::string& path, TProgramData& project);
+// The same from the file's words (`path` names it in messages).
+class TWordReader;
+void ReadWaterTable(TWordReader& in, const std::string& path, TProgramData& project);
 
 }  // namespace vantu
