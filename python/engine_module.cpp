@@ -14,6 +14,7 @@
 #include "project/project_file_writer.h"
 #include "project_binding.h"
 #include "run_binding.h"
+#include "study_binding.h"
 
 namespace py = pybind11;
 using vantu::python::Run;
@@ -53,4 +54,5 @@ PYBIND11_MODULE(_engine, m) {
     m.def("analyse_files", &analyseFiles, py::arg("path"),
           "Reads a project file (and the CPT file beside it) and analyses it in memory.");
     vantu::python::bindProject(m);
+    vantu::python::bindStudies(m);
 }

@@ -34,15 +34,11 @@ std::string PartFileName(const std::string& name, long long part, long long part
     return name + ".part-" + std::to_string(part) + "-of-" + std::to_string(parts) + ".json";
 }
 
-std::string PartJson(const StudyPart& part) {
-    Json j;
-    j["format"] = "vantu-study-part";
-    j["format_version"] = 1;
-    j["part"] = part.part;
-    j["parts"] = part.parts;
-    j["setup"] = Json::parse(SetupJson(part.setup));
-    Json realizations = Json::array();
-    for (const Realization& r : part.realizations) {
+namespace {
+
+Json realizationsJson(const std::vector<Realization>& realizations) {
+    Json out = Json::array();
+    for (const Realization& r : realizations) {
         Json methods = Json::array();
         for (const MethodOutcome& m : r.methods)
             methods.push_back({{"code", m.code},
@@ -50,13 +46,65 @@ std::string PartJson(const StudyPart& part) {
                                {"skin", numbers(m.skin)},
                                {"end_bearing", numbers(m.endBearing)},
                                {"ultimate", numbers(m.ultimate)}});
-        realizations.push_back({{"index", r.index},
-                                {"sample", numbers(r.sample)},
-                                {"reason", percentEncoded(r.reason)},
-                                {"settlement", number(r.settlement)},
-                                {"methods", std::move(methods)}});
+        out.push_back({{"index", r.index},
+                       {"sample", numbers(r.sample)},
+                       {"reason", percentEncoded(r.reason)},
+                       {"settlement", number(r.settlement)},
+                       {"methods", std::move(methods)}});
     }
-    j["realizations"] = std::move(realizations);
+    return out;
+}
+
+std::vector<Realization> realizationsOf(const Json& j) {
+    std::vector<Realization> out;
+    for (const Json& r : j) {
+        Realization one;
+        one.index = r.at("index").get<long long>();
+        one.sample = numbersOf(r.at("sample"));
+        one.reason = percentDecoded(r.at("reason").get<std::string>());
+        one.settlement = numberOf(r.at("settlement"));
+        for (const Json& m : r.at("methods"))
+            one.methods.push_back({m.at("code").get<int>(), numbersOf(m.at("penetration")), numbersOf(m.at("skin")),
+                                   numbersOf(m.at("end_bearing")), numbersOf(m.at("ultimate"))});
+        out.push_back(std::move(one));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string RealizationsJson(const std::vector<Realization>& realizations) { return realizationsJson(realizations).dump(); }
+
+std::vector<Realization> RealizationsFromJson(const std::string& text, const std::string& what) {
+    try {
+        return realizationsOf(Json::parse(text));
+    } catch (const std::exception& e) {
+        throw StudyError(what + ": no realizations of a study (" + e.what() + ").");
+    }
+}
+
+std::vector<Realization> CollectRealizations(std::vector<std::vector<Realization>> chunks, long long total) {
+    std::vector<Realization> all(static_cast<size_t>(total));
+    std::vector<char> seen(static_cast<size_t>(total), 0);
+    for (std::vector<Realization>& chunk : chunks)
+        for (Realization& r : chunk) {
+            if (r.index < 0 || r.index >= total) throw StudyError("realization " + std::to_string(r.index + 1) + " is not one of the study's.");
+            if (seen[static_cast<size_t>(r.index)]++) throw StudyError("realization " + std::to_string(r.index + 1) + " is given twice.");
+            all[static_cast<size_t>(r.index)] = std::move(r);
+        }
+    for (long long i = 0; i < total; ++i)
+        if (!seen[static_cast<size_t>(i)]) throw StudyError("realization " + std::to_string(i + 1) + " is missing.");
+    return all;
+}
+
+std::string PartJson(const StudyPart& part) {
+    Json j;
+    j["format"] = "vantu-study-part";
+    j["format_version"] = 1;
+    j["part"] = part.part;
+    j["parts"] = part.parts;
+    j["setup"] = Json::parse(SetupJson(part.setup));
+    j["realizations"] = realizationsJson(part.realizations);
     return j.dump() + "\n";
 }
 
@@ -72,17 +120,7 @@ StudyPart ReadPart(const std::string& text, const std::string& file) {
             throw StudyError(file + ": part " + std::to_string(part.part) + " of " + std::to_string(part.parts) +
                              " is no part.");
         part.setup = SetupFromJson(j.at("setup").dump());
-        for (const Json& r : j.at("realizations")) {
-            Realization out;
-            out.index = r.at("index").get<long long>();
-            out.sample = numbersOf(r.at("sample"));
-            out.reason = percentDecoded(r.at("reason").get<std::string>());
-            out.settlement = numberOf(r.at("settlement"));
-            for (const Json& m : r.at("methods"))
-                out.methods.push_back({m.at("code").get<int>(), numbersOf(m.at("penetration")), numbersOf(m.at("skin")),
-                                       numbersOf(m.at("end_bearing")), numbersOf(m.at("ultimate"))});
-            part.realizations.push_back(std::move(out));
-        }
+        part.realizations = realizationsOf(j.at("realizations"));
         return part;
     } catch (const StudyError&) {
         throw;

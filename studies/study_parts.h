@@ -26,6 +26,16 @@ std::string PartJson(const StudyPart& part);
 // A part from its text; `file` names it in the StudyError of a text that is no part.
 StudyPart ReadPart(const std::string& text, const std::string& file);
 
+// Any set of realizations as JSON text and back (the part files hold them so; a Dask
+// worker hands its chunk back so). A text that holds no realizations throws StudyError
+// naming `what`.
+std::string RealizationsJson(const std::vector<Realization>& realizations);
+std::vector<Realization> RealizationsFromJson(const std::string& text, const std::string& what);
+
+// The realizations 0 .. total - 1 of a study from chunks of them (in any order); a
+// realization missing or given twice throws StudyError.
+std::vector<Realization> CollectRealizations(std::vector<std::vector<Realization>> chunks, long long total);
+
 // The realizations of the whole study from its parts (in any order). Refuses, with a
 // StudyError naming the file, parts of different studies, a part missing or given
 // twice, and a part that lacks realizations of its share.
