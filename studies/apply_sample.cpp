@@ -21,10 +21,14 @@ long double changed(Change change, long double value, double sample) {
     return value;
 }
 
-// Why the entry field of `rule`, captioned `caption`, refuses `value`.
-std::string refusal(const EntryRule& rule, const std::string& caption, long double value, int unitSystem) {
+// Why the entry field of `rule`, captioned as `caption()` gives it, refuses `value`
+// (the caption made only for a refusal).
+template <class Caption>
+std::string refusal(const EntryRule& rule, const Caption& caption, long double value, int unitSystem) {
+    if (EntryRefusal(rule, value, unitSystem).empty()) return {};
+    const std::string text = caption();
     EntryRule named = rule;
-    named.caption = caption.c_str();
+    named.caption = text.c_str();
     return EntryRefusal(named, value, unitSystem);
 }
 
@@ -33,7 +37,8 @@ std::string applyPile(TProgramData& project, const StudyParameter& p, double sam
     const std::optional<ProjectMember> member = ProjectValueMember(p.value);
     if (!rule || !member) throw std::logic_error("not a pile value: " + p.value);
     const long double value = changed(p.change, ProjectValue(project, *member), sample);
-    if (std::string why = refusal(*rule, rule->caption, value, project.UnitSystem); !why.empty()) return why;
+    if (std::string why = refusal(*rule, [&] { return std::string(rule->caption); }, value, project.UnitSystem); !why.empty())
+        return why;
     SetProjectValue(project, *member, value);
     return {};
 }
@@ -41,10 +46,10 @@ std::string applyPile(TProgramData& project, const StudyParameter& p, double sam
 std::string applyLayer(TProgramData& project, const StudyParameter& p, double sample) {
     const int row = p.layer - 1;
     const int column = LayerColumn(p.value);
-    const std::string layerName = "Layer " + std::to_string(p.layer) + ": ";
     const long double value = changed(p.change, project.D.cell(column, row).asReal(), sample);
     const EntryRule& rule = LayerRule(column);
-    if (std::string why = refusal(rule, layerName + rule.caption, value, project.UnitSystem); !why.empty()) return why;
+    auto caption = [&] { return "Layer " + std::to_string(p.layer) + ": " + rule.caption; };
+    if (std::string why = refusal(rule, caption, value, project.UnitSystem); !why.empty()) return why;
     if (column == layer::kBottomDepth)
         if (std::string why = LayerDepthRefusal(project, row, value); !why.empty()) return why;
     project.D.cell(column, row).setReal(value);
@@ -60,8 +65,10 @@ std::string applyLayerValue(TProgramData& project, const StudyParameter& p, doub
     long double values[2];
     for (int location = 0; location < 2; ++location) {
         values[location] = changed(p.change, table.cell(column, location).asReal(), sample);
-        const std::string caption = "Layer " + std::to_string(p.layer) + ": " + rule.caption +
-                                    (location == 0 ? " at the top of the layer" : " at the bottom of the layer");
+        auto caption = [&] {
+            return "Layer " + std::to_string(p.layer) + ": " + rule.caption +
+                   (location == 0 ? " at the top of the layer" : " at the bottom of the layer");
+        };
         if (std::string why = refusal(rule, caption, values[location], project.UnitSystem); !why.empty()) return why;
     }
     // A sand layer is entered either as friction angles or as blow counts, as the layer

@@ -1,6 +1,7 @@
 #include "studies/sampling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -124,6 +125,14 @@ bool CholeskyFactor(std::vector<std::vector<double>>& m) {
     return true;
 }
 
+std::uint64_t RealizationSeed(std::uint64_t seed, std::uint64_t realization) {
+    std::seed_seq seeds{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                        static_cast<std::uint32_t>(realization), static_cast<std::uint32_t>(realization >> 32)};
+    std::array<std::uint32_t, 2> words{};
+    seeds.generate(words.begin(), words.end());
+    return (static_cast<std::uint64_t>(words[1]) << 32) | words[0];
+}
+
 Sampler::Sampler(const Study& study) : study_(study) {
     for (size_t k = 0; k < study_.parameters.size(); ++k)
         if (study_.parameters[k].distribution) correlated_.push_back(k);
@@ -151,9 +160,7 @@ std::vector<double> Sampler::sample(long long i) const {
         return out;
     }
     const auto index = static_cast<std::uint64_t>(i);
-    std::seed_seq seeds{static_cast<std::uint32_t>(study_.seed), static_cast<std::uint32_t>(study_.seed >> 32),
-                        static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(index >> 32)};
-    std::mt19937_64 engine(seeds);
+    std::mt19937_64 engine(RealizationSeed(study_.seed, index));
     std::vector<double> uniform(n);  // one draw per parameter, in the parameters' order
     for (double& u : uniform) u = openUniform(engine);
 

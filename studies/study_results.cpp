@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -110,6 +110,53 @@ StudyTable realizationsTable(const StudyRunner& runner, const std::vector<Realiz
     return t;
 }
 
+// Puts the values at `position` (ascending) into their sorted places, each part of `v`
+// between two of them holding the values between theirs: the middle one first, then
+// each side.
+void select(std::vector<double>& v, size_t first, size_t last, const size_t* position, size_t count) {
+    if (count == 0 || first >= last) return;
+    const size_t middle = count / 2;
+    const auto at = v.begin() + static_cast<std::ptrdiff_t>(position[middle]);
+    std::nth_element(v.begin() + static_cast<std::ptrdiff_t>(first), at, v.begin() + static_cast<std::ptrdiff_t>(last));
+    select(v, first, position[middle], position, middle);
+    select(v, position[middle] + 1, last, position + middle + 1, count - middle - 1);
+}
+
+// The values at the percentiles of kStudyPercentiles, as Percentile gives them from the
+// sorted values, found by selection rather than a sort; `v` is reordered.
+}  // namespace
+
+std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::vector<double>& v) {
+    constexpr size_t kCount = std::size(kStudyPercentiles);
+    std::array<double, kCount> out;
+    out.fill(kNone);
+    if (v.empty()) return out;
+    std::array<double, kCount> h;
+    std::array<size_t, kCount> below;
+    for (size_t k = 0; k < kCount; ++k) {
+        h[k] = static_cast<double>(v.size() - 1) * (kStudyPercentiles[k] / 100.0);
+        below[k] = static_cast<size_t>(std::floor(h[k]));
+    }
+    select(v, 0, v.size(), below.data(), kCount);
+    for (size_t k = 0; k < kCount; ++k) {
+        const double x = v[below[k]];
+        if (below[k] + 1 >= v.size()) {
+            out[k] = x;
+            continue;
+        }
+        // The next value in order is the least of those up to the next selected place.
+        size_t next = k + 1;
+        while (next < kCount && below[next] == below[k]) ++next;
+        const size_t upTo = next < kCount ? below[next] + 1 : v.size();
+        const double above = *std::min_element(v.begin() + static_cast<std::ptrdiff_t>(below[k] + 1),
+                                               v.begin() + static_cast<std::ptrdiff_t>(upTo));
+        out[k] = x + (h[k] - static_cast<double>(below[k])) * (above - x);
+    }
+    return out;
+}
+
+namespace {
+
 StudyTable statisticsTable(const std::vector<Realization>& realizations, const std::vector<int>& codes,
                            const std::string& length, const std::string& force) {
     StudyTable t{"statistics", {"method_code", "method", "step", "penetration_" + length, "realizations"}, {}};
@@ -120,28 +167,50 @@ StudyTable statisticsTable(const std::vector<Realization>& realizations, const s
         for (int pct : kStudyPercentiles) t.columns.push_back(std::string(q) + "_p" + std::to_string(pct) + "_" + force);
     }
     for (int code : codes) {
-        // Per penetration (the steps of every realization that ran), the three values of each.
-        std::map<double, std::array<std::vector<double>, 3>> steps;
-        for (const Realization& r : realizations) {
-            const MethodOutcome* m = r.ran() ? methodOf(r, code) : nullptr;
-            if (!m) continue;
+        // The penetrations of every realization that ran (most share one list of steps).
+        std::vector<const MethodOutcome*> runs;
+        std::vector<double> depths;
+        for (const Realization& r : realizations)
+            if (const MethodOutcome* m = r.ran() ? methodOf(r, code) : nullptr) {
+                runs.push_back(m);
+                if (m->penetration.size() > depths.size() || !std::equal(m->penetration.begin(), m->penetration.end(), depths.begin())) {
+                    std::vector<double> merged;
+                    std::set_union(depths.begin(), depths.end(), m->penetration.begin(), m->penetration.end(),
+                                   std::back_inserter(merged));
+                    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+                    depths = std::move(merged);
+                }
+            }
+        // Per step the three values of each realization that reached it, in the realizations' order.
+        std::vector<std::array<std::vector<double>, 3>> values(depths.size());
+        for (auto& step : values)
+            for (auto& v : step) v.reserve(runs.size());
+        for (const MethodOutcome* m : runs) {
+            const bool shared = std::equal(m->penetration.begin(), m->penetration.end(), depths.begin());
             for (size_t k = 0; k < m->penetration.size(); ++k) {
-                auto& values = steps[m->penetration[k]];
-                values[0].push_back(m->ultimate[k]);
-                values[1].push_back(m->skin[k]);
-                values[2].push_back(m->endBearing[k]);
+                const size_t step = shared ? k
+                                           : static_cast<size_t>(std::lower_bound(depths.begin(), depths.end(), m->penetration[k]) -
+                                                                 depths.begin());
+                values[step][0].push_back(m->ultimate[k]);
+                values[step][1].push_back(m->skin[k]);
+                values[step][2].push_back(m->endBearing[k]);
             }
         }
-        long long step = 0;
-        for (auto& [penetration, values] : steps) {
-            std::vector<StudyCell> row{static_cast<long long>(code), std::string(results::methodName(code)), ++step,
-                                       penetration, static_cast<long long>(values[0].size())};
-            for (std::vector<double>& v : values) {
+        for (size_t step = 0; step < depths.size(); ++step) {
+            std::vector<StudyCell> row{static_cast<long long>(code), std::string(results::methodName(code)),
+                                       static_cast<long long>(step + 1), depths[step],
+                                       static_cast<long long>(values[step][0].size())};
+            for (std::vector<double>& v : values[step]) {
                 const double m = mean(v);
                 row.emplace_back(m);
                 row.emplace_back(standardDeviation(v, m));
-                std::sort(v.begin(), v.end());
-                for (int pct : kStudyPercentiles) row.emplace_back(Percentile(v, pct / 100.0));
+                // A value no sample changed (a step above the varied layers) is every percentile.
+                const bool constant = !v.empty() && std::all_of(v.begin(), v.end(), [&](double x) { return x == v.front(); });
+                if (constant) {
+                    for (size_t k = 0; k < std::size(kStudyPercentiles); ++k) row.emplace_back(v.front());
+                } else {
+                    for (double x : StudyPercentiles(v)) row.emplace_back(x);
+                }
             }
             t.rows.push_back(std::move(row));
         }

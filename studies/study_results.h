@@ -7,7 +7,9 @@
 // same results whichever threads, parts or machines ran them.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <variant>
@@ -41,6 +43,9 @@ inline constexpr int kStudyPercentiles[] = {5, 10, 50, 90, 95};
 // The value at fraction p (0..1) of the sorted values: linear between the order
 // statistics at (n - 1) p (numpy's and pandas's default rule). NaN for none.
 double Percentile(const std::vector<double>& sorted, double p);
+// The values of Percentile at kStudyPercentiles, found without sorting all of `values`
+// (which are reordered).
+std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::vector<double>& values);
 // The rank correlation of two series (Spearman: the Pearson correlation of their ranks,
 // ties given their mean rank); NaN for fewer than two pairs or a series without spread.
 double RankCorrelation(const std::vector<double>& x, const std::vector<double>& y);

@@ -93,8 +93,10 @@ Realization StudyRunner::analysed(long long index, std::vector<double> sample) {
     }
     Analysis analysis;
     try {
-        const RunFiles files{project_->FileName, "", "", CptFilePath(project_->FileName)};
-        analysis = analyse(readProject(ProjectFileText(*project_), CptFileText(*project_), files));
+        AnalysisOptions options;
+        options.files = RunFiles{project_->FileName, "", "", CptFilePath(project_->FileName)};
+        options.loadSettlementCurve = false;  // the nine levels give the settlement at the largest load
+        analysis = analyse(readProject(ProjectFileText(*project_), CptFileText(*project_), options.files), options);
     } catch (const std::exception& e) {  // a varied project the writer or the engine's reader refuses
         r.reason = oneLine(e.what());
         return r;

@@ -15,6 +15,7 @@ Analysis analyse(ProjectInput project, const AnalysisOptions& options) {
     RunOutputs outputs;
     if (options.report) outputs.report = &report;
     if (options.plotData) outputs.plot = &plot;
+    outputs.loadSettlementCurve = options.loadSettlementCurve;
     RunDriver run(std::move(project), outputs, options.files, console, options.clock);
     run.execute(analysis.results);
     analysis.messages = std::move(console).str();

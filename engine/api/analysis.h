@@ -37,6 +37,10 @@ namespace vantu {
 struct AnalysisOptions {
     bool report = false;    // make the report text
     bool plotData = false;  // make the plot data file's text
+    // Walk the pile between the nine levels of the load-settlement analysis for the dense
+    // curve (the results' load_settlement_curve); a caller that reads only the levels
+    // saves that work.
+    bool loadSettlementCurve = true;
     // How the report's header names the files and the time of the run (the file names
     // also name the project in messages).
     RunFiles files{"project.vt6d", "project.vt6o", "project.vt6p", "project.cpt"};

@@ -258,7 +258,8 @@ void RunDriver::runLoadTransfer() {
     lt.qw = curves.qwCurve(lt.nodes.empty() ? 0 : lt.nodes.back().frictionAngle);
     if (report_) writeQwCurve(report, lt.qw, english, labels_);
     lt.settlement = computeLoadSettlement(project_, curves, lt.nodes, lt.qw,
-                                          static_cast<int>(penetrations_.printedSteps.size()), kept_ != nullptr);
+                                          static_cast<int>(penetrations_.printedSteps.size()),
+                                          kept_ != nullptr && outputs_.loadSettlementCurve);
     if (writing) writeLoadSettlement(report, plot, lt.settlement, english, labels_);
     if (lt.settlement.rigidityMissing) return;  // the plot file ends here: nothing more can be drawn
     if (!project_.verificationDepths.empty()) {

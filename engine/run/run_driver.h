@@ -33,6 +33,8 @@ struct Console {
 struct RunOutputs {
     std::ostream* report = nullptr;
     std::ostream* plot = nullptr;
+    // With the results kept: the load-settlement curve between the nine levels too.
+    bool loadSettlementCurve = true;
 };
 
 class RunDriver {

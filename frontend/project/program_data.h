@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "components/grid_table.h"
@@ -108,7 +109,7 @@ public:
         long double value = 0;
         std::string text;
     };
-    std::map<std::string, FileNumber> fileNumbers;
+    std::unordered_map<std::string, FileNumber> fileNumbers;
 
     std::vector<CptSample> cpt;                    // the CPT curve, Qc in ksf or kPa
     CptSourceSettings cptSource;                   // the CPT dialog's import settings

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "components/general_format.h"
 #include "input/number_token.h"
@@ -31,8 +31,10 @@ std::string cannotWrite(const std::string& path, const std::string& why) {
 // The project file's lines, with the rules of its number forms.
 class ProjectText {
 public:
-    ProjectText(const std::string& path, const std::map<std::string, TProgramData::FileNumber>& fileNumbers)
-        : path_(path), fileNumbers_(fileNumbers) {}
+    ProjectText(const std::string& path, const std::unordered_map<std::string, TProgramData::FileNumber>& fileNumbers)
+        : path_(path), fileNumbers_(fileNumbers) {
+        text_.reserve(4096);
+    }
 
     // A text line; a line break inside it would shift every following line.
     void textLine(const std::string& s) {
@@ -51,7 +53,10 @@ public:
     }
     // Items each followed by a blank.
     void blankedLine(std::initializer_list<std::string> items) {
-        for (const std::string& item : items) text_ += item + ' ';
+        for (const std::string& item : items) {
+            text_ += item;
+            text_ += ' ';
+        }
         text_ += kEnd;
     }
 
@@ -104,7 +109,7 @@ private:
         return formatGeneral(std::copysign(kLargestTenDigits, value), kFieldDigits);
     }
     std::string path_;
-    const std::map<std::string, TProgramData::FileNumber>& fileNumbers_;
+    const std::unordered_map<std::string, TProgramData::FileNumber>& fileNumbers_;
     std::string text_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "api/analysis.h"
@@ -170,6 +171,42 @@ TEST_F(StudyRun, MergeRefusesAMissingPartAPartGivenTwiceAndAPartOfAnotherStudy) 
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+}  // namespace
+}  // namespace vantu
+
+namespace vantu {
+namespace {
+
+// The percentiles found by selection against those of the sorted values (the rule numpy
+// and pandas apply by default: linear between the order statistics at (n - 1) p), on
+// series of every length up to 60 with ties among their values; by hand for five values.
+TEST(StudyStatistics, PercentilesBySelectionAreThoseOfTheSortedValues) {
+    std::vector<double> five{30, 10, 50, 20, 40};
+    const auto byHand = StudyPercentiles(five);
+    // (n - 1) p = 0.2, 0.4, 2, 3.6, 3.8: 10 + 0.2 * 10, 10 + 0.4 * 10, 30, 40 + 0.6 * 10, 40 + 0.8 * 10.
+    const double expected[] = {12, 14, 30, 46, 48};
+    for (size_t k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(byHand[k], expected[k]) << kStudyPercentiles[k];
+
+    std::mt19937_64 engine(5);
+    for (size_t n = 1; n <= 60; ++n) {
+        std::vector<double> v(n);
+        for (double& x : v) x = static_cast<double>(engine() % 7) + 0.25 * static_cast<double>(engine() % 3);
+        std::vector<double> sorted = v;
+        std::sort(sorted.begin(), sorted.end());
+        const auto selected = StudyPercentiles(v);
+        for (size_t k = 0; k < std::size(kStudyPercentiles); ++k)
+            EXPECT_EQ(selected[k], Percentile(sorted, kStudyPercentiles[k] / 100.0)) << n << " values, p" << kStudyPercentiles[k];
+    }
+}
+
+TEST(StudyStatistics, RankCorrelationGivesTiesTheirMeanRank) {
+    // Ranks of x: 1, 2.5, 2.5, 4; of y: 4, 3, 2, 1 (means 2.5): sum of products of the
+    // deviations -1.5*1.5 + 0 + 0 + 1.5*-1.5 = -4.5; sums of squares 4.5 and 5.
+    EXPECT_DOUBLE_EQ(RankCorrelation({1, 2, 2, 3}, {9, 8, 7, 6}), -4.5 / std::sqrt(4.5 * 5));
+    EXPECT_TRUE(std::isnan(RankCorrelation({1, 1, 1}, {1, 2, 3})));  // no spread
+    EXPECT_TRUE(std::isnan(RankCorrelation({1}, {1})));
 }
 
 }  // namespace
