@@ -6,6 +6,8 @@ void printHelp(std::ostream& out) {
     out << "Usage: vantu-run PROJECT[.vt6d]\n"
            "       vantu-run [OPTIONS] PROJECT[.vt6d]|FOLDER ...\n"
            "       vantu-run --resave [--offshore] IN OUT.vt6d\n"
+           "       vantu-run --study STUDY.vt6s [--part K/N] [-j N] [-o DIR] [--plots DIR] [--offshore]\n"
+           "       vantu-run --merge PART.json... [-o DIR] [--plots DIR]\n"
            "\n"
            "Analyses driven-pile projects with the engine and writes, beside each project\n"
            "PROJECT.vt6d (or into the folder of -o):\n"
@@ -57,7 +59,23 @@ void printHelp(std::ostream& out) {
            "--offshore reads and saves as the offshore edition (vantu6 --offshore) does, with\n"
            "the offshore methods NGI, ICP/MTD, Fugro and UWA and their soil data. A project\n"
            "written by the offshore edition is refused without it (status 2), since the\n"
-           "standard edition would save it without its offshore methods and data.\n";
+           "standard edition would save it without its offshore methods and data.\n"
+           "\n"
+           "--study STUDY.vt6s runs a parameter study (docs/studies.md): the project it\n"
+           "names analysed in memory once per realization on N threads (-j, default one\n"
+           "per processor), with a progress line on a terminal, and writes into DIR (-o,\n"
+           "else beside the study) STUDY.results.json and the folder STUDY.csv/: per method\n"
+           "and penetration step the mean, standard deviation and 5, 10, 50, 90 and 95 %\n"
+           "values of the capacities, per realization its sample and capacities, per\n"
+           "parameter and method the rank correlation with the capacity at the pile's\n"
+           "penetration. --plots DIR draws per method a fan chart, a histogram and a\n"
+           "tornado chart. --part K/N runs only the realizations i with i mod N = K-1 and\n"
+           "writes STUDY.part-K-of-N.json alone; --merge PART... makes the study's results\n"
+           "from all N part files, the same byte for byte as a run of the whole study, and\n"
+           "refuses parts of different studies or a missing part. --offshore reads the\n"
+           "project as the offshore edition. Exit status: 0 done (realizations whose sample\n"
+           "made the project invalid are counted and named); 2 a study, project or part\n"
+           "that cannot be used (the message names the item) or a file not written.\n";
 }
 
 }  // namespace vantu::app

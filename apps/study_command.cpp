@@ -58,7 +58,8 @@ private:
 int finish(const StudySetup& setup, const std::vector<Realization>& realizations, const RunOptions& options,
            const fs::path& folder, std::ostream& out, std::ostream& err) {
     StudyRunner runner(setup);
-    const StudyResults results = SummarizeStudy(setup, runner, realizations);
+    const StudyResults results =
+        SummarizeStudy(setup, runner, realizations, options.jobs > 0 ? options.jobs : availableProcessors());
     for (const std::string& path : WriteStudyResults(results, folder))
         if (path.ends_with(".json")) out << "Results:   " << path << "\n";
     out << "CSV:       " << (folder / (setup.name + ".csv")).string() << "\n";

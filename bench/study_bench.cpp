@@ -57,12 +57,31 @@ void BM_Study(benchmark::State& state) {
         const std::vector<vantu::Realization> realizations =
             vantu::RunRealizations(setup, vantu::PartRealizations(kRealizations, 1, 1), control);
         vantu::StudyRunner runner(setup);
-        const std::string json = vantu::StudyResultsJson(vantu::SummarizeStudy(setup, runner, realizations));
+        const std::string json = vantu::StudyResultsJson(vantu::SummarizeStudy(setup, runner, realizations, control.threads));
         benchmark::DoNotOptimize(json.data());
     }
     fs::remove_all(dir);
 }
 BENCHMARK(BM_Study)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The summary alone: the statistics, rank correlations and results text of the study's
+// 2000 realizations (run once, before the timing).
+void BM_Summary(benchmark::State& state) {
+    const std::string dir = exampleStudy();
+    const vantu::StudySetup setup = vantu::LoadStudySetup(dir + "/pile.vt6s", false);
+    vantu::RunControl control;
+    control.threads = 2;
+    const std::vector<vantu::Realization> realizations =
+        vantu::RunRealizations(setup, vantu::PartRealizations(kRealizations, 1, 1), control);
+    for (auto _ : state) {
+        vantu::StudyRunner runner(setup);
+        const std::string json = vantu::StudyResultsJson(
+            vantu::SummarizeStudy(setup, runner, realizations, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(json.data());
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_Summary)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Analyses(benchmark::State& state) {
     const std::string dir = exampleStudy();

@@ -53,7 +53,8 @@ std::unique_ptr<StudyOutcome> summarize(const std::string& setupText, const std:
     for (size_t k = 0; k < chunks.size(); ++k) parts.push_back(RealizationsFromJson(chunks[k], "chunk " + std::to_string(k + 1)));
     const std::vector<Realization> all = CollectRealizations(std::move(parts), total);
     StudyRunner runner(setup);
-    return std::make_unique<StudyOutcome>(SummarizeStudy(setup, runner, all));
+    return std::make_unique<StudyOutcome>(
+        SummarizeStudy(setup, runner, all, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
 }
 
 }  // namespace

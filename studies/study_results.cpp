@@ -1,6 +1,12 @@
 #include "studies/study_results.h"
 
 #include <algorithm>
+#include <span>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -64,14 +70,14 @@ double tipCapacity(const Realization& r, int code) {
     return m && !m->ultimate.empty() ? m->ultimate.back() : kNone;
 }
 
-double mean(const std::vector<double>& v) {
+double mean(std::span<const double> v) {
     if (v.empty()) return kNone;
     double sum = 0;
     for (double x : v) sum += x;
     return sum / static_cast<double>(v.size());
 }
 
-double standardDeviation(const std::vector<double>& v, double m) {
+double standardDeviation(std::span<const double> v, double m) {
     if (v.size() < 2) return kNone;
     double sum = 0;
     for (double x : v) sum += (x - m) * (x - m);
@@ -113,7 +119,7 @@ StudyTable realizationsTable(const StudyRunner& runner, const std::vector<Realiz
 // Puts the values at `position` (ascending) into their sorted places, each part of `v`
 // between two of them holding the values between theirs: the middle one first, then
 // each side.
-void select(std::vector<double>& v, size_t first, size_t last, const size_t* position, size_t count) {
+void select(std::span<double> v, size_t first, size_t last, const size_t* position, size_t count) {
     if (count == 0 || first >= last) return;
     const size_t middle = count / 2;
     const auto at = v.begin() + static_cast<std::ptrdiff_t>(position[middle]);
@@ -126,7 +132,7 @@ void select(std::vector<double>& v, size_t first, size_t last, const size_t* pos
 // sorted values, found by selection rather than a sort; `v` is reordered.
 }  // namespace
 
-std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::vector<double>& v) {
+std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::span<double> v) {
     constexpr size_t kCount = std::size(kStudyPercentiles);
     std::array<double, kCount> out;
     out.fill(kNone);
@@ -157,8 +163,101 @@ std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::vector<do
 
 namespace {
 
+// Calls work(k) for k = 0 .. n - 1, each once, on up to `threads` threads.
+void parallelFor(size_t n, int threads, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failing;
+    auto take = [&] {
+        try {
+            for (size_t k = next++; k < n; k = next++) work(k);
+        } catch (...) {
+            std::lock_guard lock(failing);
+            if (!failure) failure = std::current_exception();
+            next = n;
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t t = 1; t < std::min(static_cast<size_t>(std::max(threads, 1)), n); ++t) others.emplace_back(take);
+        take();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+// One method's capacities of every realization that ran, per penetration step (every
+// step a realization reached), in the realizations' order: of each step, `count[step]`
+// values of each of the ultimate capacity, the skin friction and the end bearing, in one
+// block of `room` places from (3 step + q) room on (a few large blocks rather than many
+// small ones, which a large study would fetch from the system again and again).
+struct MethodValues {
+    std::vector<double> depths;
+    std::vector<size_t> count;
+    size_t room = 0;
+    std::vector<double> values;
+    std::span<double> of(size_t step, size_t q) { return {values.data() + (3 * step + q) * room, count[step]}; }
+};
+
+void methodValues(const std::vector<Realization>& realizations, int code, MethodValues& out) {
+    std::vector<double>& depths = out.depths;
+    depths.clear();
+    std::vector<const MethodOutcome*> runs;
+    for (const Realization& r : realizations)
+        if (const MethodOutcome* m = r.ran() ? methodOf(r, code) : nullptr) {
+            runs.push_back(m);
+            // Most realizations share one list of steps.
+            if (m->penetration.size() > depths.size() || !std::equal(m->penetration.begin(), m->penetration.end(), depths.begin())) {
+                std::vector<double> merged;
+                std::set_union(depths.begin(), depths.end(), m->penetration.begin(), m->penetration.end(),
+                               std::back_inserter(merged));
+                merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+                depths = std::move(merged);
+            }
+        }
+    out.room = runs.size();
+    out.count.assign(depths.size(), 0);
+    out.values.resize(3 * depths.size() * out.room);
+    for (const MethodOutcome* m : runs) {
+        const bool shared = std::equal(m->penetration.begin(), m->penetration.end(), depths.begin());
+        for (size_t k = 0; k < m->penetration.size(); ++k) {
+            const size_t step = shared ? k
+                                       : static_cast<size_t>(std::lower_bound(depths.begin(), depths.end(), m->penetration[k]) -
+                                                             depths.begin());
+            const size_t at = out.count[step]++;
+            double* block = out.values.data() + 3 * step * out.room;
+            block[at] = m->ultimate[k];
+            block[out.room + at] = m->skin[k];
+            block[2 * out.room + at] = m->endBearing[k];
+        }
+    }
+}
+
+// A row of the statistics: the step and, of each of its three values, the mean, the
+// standard deviation and the percentiles (the values are reordered).
+std::vector<StudyCell> statisticsRow(int code, size_t step, MethodValues& method) {
+    std::vector<StudyCell> row{static_cast<long long>(code), std::string(results::methodName(code)),
+                               static_cast<long long>(step + 1), method.depths[step],
+                               static_cast<long long>(method.count[step])};
+    row.reserve(row.size() + 3 * (2 + std::size(kStudyPercentiles)));
+    for (size_t q = 0; q < 3; ++q) {
+        const std::span<double> v = method.of(step, q);
+        const double m = mean(v);
+        row.emplace_back(m);
+        row.emplace_back(standardDeviation(v, m));
+        // A value no sample changed (a step above the varied layers) is every percentile.
+        const bool constant = !v.empty() && std::all_of(v.begin(), v.end(), [&](double x) { return x == v.front(); });
+        if (constant) {
+            for (size_t k = 0; k < std::size(kStudyPercentiles); ++k) row.emplace_back(v.front());
+        } else {
+            for (double x : StudyPercentiles(v)) row.emplace_back(x);
+        }
+    }
+    return row;
+}
+
+// The statistics of every method, the rows of each shared among `threads` threads.
 StudyTable statisticsTable(const std::vector<Realization>& realizations, const std::vector<int>& codes,
-                           const std::string& length, const std::string& force) {
+                           const std::string& length, const std::string& force, int threads) {
     StudyTable t{"statistics", {"method_code", "method", "step", "penetration_" + length, "realizations"}, {}};
     const char* quantities[] = {"ultimate_capacity", "total_skin_friction", "end_bearing"};
     for (const char* q : quantities) {
@@ -166,54 +265,14 @@ StudyTable statisticsTable(const std::vector<Realization>& realizations, const s
         t.columns.push_back(std::string(q) + "_sd_" + force);
         for (int pct : kStudyPercentiles) t.columns.push_back(std::string(q) + "_p" + std::to_string(pct) + "_" + force);
     }
+    // A method at a time (its values gathered while the last method's room is reused), its
+    // steps shared among the threads.
+    MethodValues method;
     for (int code : codes) {
-        // The penetrations of every realization that ran (most share one list of steps).
-        std::vector<const MethodOutcome*> runs;
-        std::vector<double> depths;
-        for (const Realization& r : realizations)
-            if (const MethodOutcome* m = r.ran() ? methodOf(r, code) : nullptr) {
-                runs.push_back(m);
-                if (m->penetration.size() > depths.size() || !std::equal(m->penetration.begin(), m->penetration.end(), depths.begin())) {
-                    std::vector<double> merged;
-                    std::set_union(depths.begin(), depths.end(), m->penetration.begin(), m->penetration.end(),
-                                   std::back_inserter(merged));
-                    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-                    depths = std::move(merged);
-                }
-            }
-        // Per step the three values of each realization that reached it, in the realizations' order.
-        std::vector<std::array<std::vector<double>, 3>> values(depths.size());
-        for (auto& step : values)
-            for (auto& v : step) v.reserve(runs.size());
-        for (const MethodOutcome* m : runs) {
-            const bool shared = std::equal(m->penetration.begin(), m->penetration.end(), depths.begin());
-            for (size_t k = 0; k < m->penetration.size(); ++k) {
-                const size_t step = shared ? k
-                                           : static_cast<size_t>(std::lower_bound(depths.begin(), depths.end(), m->penetration[k]) -
-                                                                 depths.begin());
-                values[step][0].push_back(m->ultimate[k]);
-                values[step][1].push_back(m->skin[k]);
-                values[step][2].push_back(m->endBearing[k]);
-            }
-        }
-        for (size_t step = 0; step < depths.size(); ++step) {
-            std::vector<StudyCell> row{static_cast<long long>(code), std::string(results::methodName(code)),
-                                       static_cast<long long>(step + 1), depths[step],
-                                       static_cast<long long>(values[step][0].size())};
-            for (std::vector<double>& v : values[step]) {
-                const double m = mean(v);
-                row.emplace_back(m);
-                row.emplace_back(standardDeviation(v, m));
-                // A value no sample changed (a step above the varied layers) is every percentile.
-                const bool constant = !v.empty() && std::all_of(v.begin(), v.end(), [&](double x) { return x == v.front(); });
-                if (constant) {
-                    for (size_t k = 0; k < std::size(kStudyPercentiles); ++k) row.emplace_back(v.front());
-                } else {
-                    for (double x : StudyPercentiles(v)) row.emplace_back(x);
-                }
-            }
-            t.rows.push_back(std::move(row));
-        }
+        methodValues(realizations, code, method);
+        const size_t first = t.rows.size();
+        t.rows.resize(first + method.depths.size());
+        parallelFor(method.depths.size(), threads, [&](size_t step) { t.rows[first + step] = statisticsRow(code, step, method); });
     }
     return t;
 }
@@ -333,7 +392,8 @@ double RankCorrelation(const std::vector<double>& x, const std::vector<double>& 
     return sxy / std::sqrt(sxx * syy);
 }
 
-StudyResults SummarizeStudy(const StudySetup& setup, StudyRunner& runner, const std::vector<Realization>& realizations) {
+StudyResults SummarizeStudy(const StudySetup& setup, StudyRunner& runner, const std::vector<Realization>& realizations,
+                            int threads) {
     const Realization projectRun = runner.projectRun();
     const int system = runner.unitSystem();
     const std::string length = results::unitWord(system, "length"), force = results::unitWord(system, "force"),
@@ -360,7 +420,7 @@ StudyResults SummarizeStudy(const StudySetup& setup, StudyRunner& runner, const 
 
     out.tables.push_back(std::move(methods));
     out.tables.push_back(realizationsTable(runner, realizations, codes, force, movement));
-    out.tables.push_back(statisticsTable(realizations, codes, length, force));
+    out.tables.push_back(statisticsTable(realizations, codes, length, force, threads));
     out.tables.push_back(sensitivityTable(runner, realizations, codes));
     out.tables.push_back(projectRunTable(projectRun, length, force));
     out.tables.push_back(std::move(notRun));

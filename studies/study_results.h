@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -45,14 +46,16 @@ inline constexpr int kStudyPercentiles[] = {5, 10, 50, 90, 95};
 double Percentile(const std::vector<double>& sorted, double p);
 // The values of Percentile at kStudyPercentiles, found without sorting all of `values`
 // (which are reordered).
-std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::vector<double>& values);
+std::array<double, std::size(kStudyPercentiles)> StudyPercentiles(std::span<double> values);
 // The rank correlation of two series (Spearman: the Pearson correlation of their ranks,
 // ties given their mean rank); NaN for fewer than two pairs or a series without spread.
 double RankCorrelation(const std::vector<double>& x, const std::vector<double>& y);
 
 // The results from every realization of the study (by their index, from 0), with the
-// project's own run made by `runner`.
-StudyResults SummarizeStudy(const StudySetup& setup, StudyRunner& runner, const std::vector<Realization>& realizations);
+// project's own run made by `runner`; the statistics of the methods computed on up to
+// `threads` threads (the same numbers on any number).
+StudyResults SummarizeStudy(const StudySetup& setup, StudyRunner& runner, const std::vector<Realization>& realizations,
+                            int threads = 1);
 
 // The JSON text: {"format": "vantu-study-results", ..., "realizations": TABLE, ...}, every
 // TABLE {"columns": [...], "rows": [[...], ...]}, numbers in shortest round-trip form.
