@@ -1,4 +1,5 @@
 #include "plots_entry.h"
+#include "plots_support.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,51 +27,6 @@ namespace vantu {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double kDotsPerInch = 96;
-
-// Qt's painting needs an application object for the length of the drawing; without a
-// display it paints offscreen (the pictures never need one, so the offscreen platform
-// is taken unless one is asked for). Qt's own notes (a missing runtime folder and the
-// like) are no business of the user's: only its critical messages pass.
-class OffscreenPainting {
-public:
-    OffscreenPainting() {
-        previousHandler_ = qInstallMessageHandler(criticalOnly);
-        if (QGuiApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    ~OffscreenPainting() {
-        application_.reset();
-        qInstallMessageHandler(previousHandler_);
-    }
-    OffscreenPainting(const OffscreenPainting&) = delete;
-    OffscreenPainting& operator=(const OffscreenPainting&) = delete;
-
-private:
-    static void criticalOnly(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    QtMessageHandler previousHandler_ = nullptr;
-    int argc_ = 1;
-    char name_[10] = "vantu-run";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> application_;
-};
-
-struct Picture {
-    std::string name;   // file name without extension
-    QString title;      // of the SVG and PDF files
-    PicturePainter paint;
-};
-
-Picture graphPicture(const char* name, const TGraphPlot& graph) {
-    GraphPaintOptions options = defaultPaintOptions(graph, PlotTarget::Picture, kDotsPerInch);
-    options.legendBox = true;  // as a saved picture has it
-    return {name, QString::fromStdString(graph.Caption),
-            [&graph, options](QPainter& painter, QSize size) { paintGraph(painter, size, graph, options); }};
-}
 
 // The drawing itself; an empty text when every picture was written.
 std::string drawPlots(const std::string& projectPath, const std::string& plotPath, const std::string& folder,
@@ -157,10 +113,5 @@ extern "C" __attribute__((visibility("default"))) int vantu_write_plots(const ch
     } catch (...) {
         why = "unexpected failure";
     }
-    if (error && errorSize > 0) {
-        const std::size_t n = std::min(why.size(), errorSize - 1);
-        std::memcpy(error, why.data(), n);
-        error[n] = '\0';
-    }
-    return why.empty() ? 1 : 0;
+    return vantu::reportOutcome(why, error, errorSize);
 }

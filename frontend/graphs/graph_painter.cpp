@@ -130,6 +130,7 @@ void paintTicks(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o
         p.setPen(solid);
         p.drawLine(x, axisY, x, axisY + inward);
     }
+    if (graph.YCategories) return;
     for (const AxisTick& t : axisTicks(o.range.ymin, o.range.ymax, tickSlots(r.height(), h))) {
         const int y = m.toPixelY(t.value);
         if (t.major) {
@@ -171,6 +172,47 @@ MarkerStamp markerStamp(int shape, double rx, double ry, const QPen& outline) {
     return s;
 }
 
+// The fill of bars: the curve's colour lightened, so that a label across a bar reads.
+QColor barFill(const QColor& colour) {
+    constexpr double kTint = 0.55;  // share of white
+    return QColor::fromRgbF(static_cast<float>(colour.redF() + (1 - colour.redF()) * kTint),
+                            static_cast<float>(colour.greenF() + (1 - colour.greenF()) * kTint),
+                            static_cast<float>(colour.blueF() + (1 - colour.blueF()) * kTint));
+}
+
+// A curve drawn as bars: each pair of points the opposite corners of a bar, filled and
+// framed in the curve's colour, its label beside it.
+void paintBars(QPainter& p, const TLine& curve, const QColor& colour, int width, const GraphPaintOptions& o,
+               const GraphGeometry& g, int textHeight, const TGraphPlot& graph) {
+    const PlotMapping& m = g.mapping;
+    const PixelRect& r = g.layout.plot;
+    const int gap = static_cast<int>(o.ppx / 16);
+    for (size_t k = 0; 2 * k + 1 < curve.points.size(); ++k) {
+        const TFloatPoint& a = curve.points[2 * k];
+        const TFloatPoint& b = curve.points[2 * k + 1];
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+        const PixelPoint pa = m.toPixel(a.x, a.y), pb = m.toPixel(b.x, b.y);
+        if (a.x != b.x && a.y != b.y) {
+            const QRect bar(QPoint(std::min(pa.x, pb.x), std::min(pa.y, pb.y)), QPoint(std::max(pa.x, pb.x), std::max(pa.y, pb.y)));
+            p.setPen(cosmeticPen(colour, width));
+            p.setBrush(barFill(colour));
+            p.drawRect(bar);
+        }
+        if (k >= curve.barLabels.size() || curve.barLabels[k].empty()) continue;
+        const QString label = text(curve.barLabels[k]);
+        p.setFont(graphFont(graph.SizeFont, o.ppy));
+        const int w = p.fontMetrics().horizontalAdvance(label) + 2;
+        const int mid = (pa.y + pb.y) / 2;
+        const bool rightward = pb.x >= pa.x;
+        // Away from the bar when the plot has room there, else across it.
+        const bool away = rightward ? pa.x - gap - w >= r.left : pa.x + gap + w <= r.right;
+        const int left = (rightward == away) ? pa.x - gap - w : pa.x + gap;
+        p.setPen(Qt::black);
+        p.drawText(QRect(left, mid - textHeight / 2, w, textHeight), Qt::AlignCenter, label);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
 // Step 4: the curves, cut to the plot. Each curve is one path (one SVG element per
 // curve); markers whose point is outside the plot are left out.
 void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& o, const GraphGeometry& g) {
@@ -189,6 +231,10 @@ void paintCurves(QPainter& p, const TGraphPlot& graph, const GraphPaintOptions& 
         const TLine& curve = graph.line(c.curve);
         if (!curve.active) continue;
         const QColor colour = colourOf(c.palette);
+        if (curve.bars) {
+            paintBars(p, curve, colour, width, o, g, g.textHeight, graph);
+            continue;
+        }
         points.clear();
         markers.clear();
         // A point without a value (a field the engine could not write) breaks the line.
@@ -260,9 +306,15 @@ void paintLegendBox(QPainter& p, const TGraphPlot& graph, const GraphPaintOption
     for (const LegendEntry& e : entries) {
         const QColor colour = colourOf(e.palette);
         const int mid = y + lm.lineHeight / 2;
+        const bool bars = graph.line(e.curve).bars;
         p.setPen(QPen(colour, thinPen(o.ppx) * std::max(1, graph.WidthLine)));
-        p.drawLine(box.left() + pad, mid, box.left() + pad + sample, mid);
-        if (graph.Markers > 0) {
+        if (bars) {
+            p.setBrush(barFill(colour));
+            p.drawRect(QRect(box.left() + pad, mid - lm.lineHeight / 4, sample, lm.lineHeight / 2));
+        } else {
+            p.drawLine(box.left() + pad, mid, box.left() + pad + sample, mid);
+        }
+        if (graph.Markers > 0 && !bars) {
             p.setPen(cosmeticPen(colour, thinPen(o.ppx)));
             p.setBrush(colour);
             p.drawPolygon(markerPolygon(markerShape(e.curve), box.left() + pad + sample / 2.0, mid, rx, ry));

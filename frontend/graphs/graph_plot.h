@@ -21,6 +21,13 @@ struct TLine {
     long double number = 0;   // number of curves in the first list + 1 when created
     bool active = true;       // drawn
     bool listed = true;       // shown in the legend and the menu
+    // Bars instead of a polyline: points 2k and 2k + 1 are opposite corners of bar k,
+    // filled in the curve's colour (a bar of no width or no height is not drawn, its
+    // corners still count for the bounds); no markers.
+    bool bars = false;
+    // Bars: the text written level with bar k's middle, beside its first corner, away from
+    // the bar where the plot has room for it, else across the bar.
+    std::vector<std::string> barLabels;
     int pointCount() const { return static_cast<int>(points.size()); }
     bool operator==(const TLine&) const = default;
 };
@@ -47,6 +54,9 @@ public:
     std::string XCaption2, XUnits2, YCaption2, YUnits2;
     std::string XCaption3, XUnits3, YCaption3, YUnits3;
     bool XOnTop = true;
+    // The y axis holds categories (the bars' labels name them), not values: it has no
+    // ticks, labels or grid lines.
+    bool YCategories = false;
     // Depth of the water table (in the y unit), drawn in the soil-layer strip; none when
     // not given.
     std::optional<long double> WaterTableDepth;

@@ -95,6 +95,7 @@ TMainActions::TMainActions(QMainWindow* window) {
     computationMenu = bar->addMenu("&Computation");
     runAnalysis = tool(computationMenu, "&Run Analysis", "Run Data File", ToolbarIcon::RunAnalysis,
                        QKeySequence(Qt::Key_F5));
+    parameterStudy = item(computationMenu, "Parameter &Study...");
     computationMenu->addSeparator();
     editInput = item(computationMenu, "Edit &Input Text");
     editRunNotes = item(computationMenu, "Edit &Processor-Run Notes");

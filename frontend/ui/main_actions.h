@@ -56,6 +56,7 @@ struct TMainActions {
 
     QMenu* computationMenu;
     QAction* runAnalysis;
+    QAction* parameterStudy;  // the study window of the open project
     QAction* editInput;
     QAction* editRunNotes;
     QAction* editOutput;

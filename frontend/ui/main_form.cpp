@@ -22,6 +22,7 @@
 #include "project/project_title_block.h"
 #include "project/result_loader.h"
 #include "ui/graph_windows.h"
+#include "ui/study_window.h"
 #include "ui/help_window.h"
 #include "ui/manuals.h"
 #include "ui/program_settings.h"
@@ -142,6 +143,7 @@ void TMainForm::connectCommands() {
     connect(a.siUnits, &QAction::triggered, this, [this] { setUnits(2); });
 
     connect(a.runAnalysis, &QAction::triggered, this, &TMainForm::runAnalysis);
+    connect(a.parameterStudy, &QAction::triggered, this, &TMainForm::openParameterStudy);
     connect(a.editInput, &QAction::triggered, this, [this] { editFile(shown(project_->FileName)); });
     connect(a.editRunNotes, &QAction::triggered, this, [this] { editFile(projectPath(".vt6r")); });
     connect(a.editOutput, &QAction::triggered, this, [this] { editFile(projectPath(".vt6o")); });
@@ -491,6 +493,35 @@ void TMainForm::runAnalysis() {
     lastRunStatus_ = !ran ? 2 : status == 0 && resultsLoaded_ ? 0 : status == 1 ? 1 : 2;
     updateCaption();
     updateCommands();
+}
+
+void TMainForm::openParameterStudy() {
+    if (!children_->commitActive()) return;
+    StudyWindowContext context;
+    context.project = project_.get();
+    context.offshore = offshore_;
+    context.saveProject = [this] {
+        if (!children_->commitActive()) return false;
+        try {
+            if (!saveForRun()) return false;
+        } catch (const std::exception& e) {
+            widgetMessages().information(e.what());
+            return false;
+        }
+        updateCaption();
+        updateCommands();
+        return !needsSaveAs() && !project_->modified();
+    };
+    context.showGraph = [this](std::shared_ptr<TGraphPlot> graph) {
+        const QString key = QStringLiteral("graph %1").arg(reinterpret_cast<quintptr>(graph.get()));
+        children_->show(key, [&] {
+            QWidget* window = createGraphWindow(*graph, nullptr, titleBlockSource());
+            // The window keeps its graph: the study's results may be run again meanwhile.
+            connect(window, &QObject::destroyed, [graph] {});
+            return window;
+        });
+    };
+    children_->show(QStringLiteral("study"), [&] { return new TStudyWindow(std::move(context)); });
 }
 
 void TMainForm::exportResults() {

@@ -43,6 +43,8 @@ public:
     bool saveProject();
     bool saveProjectAs();
     void runAnalysis();
+    // The study window of the open project (Computation > Parameter Study...).
+    void openParameterStudy();
     // Writes the results data of the last run where the user chooses (JSON, or a folder
     // of CSV tables for a name ending in ".csv").
     void exportResults();

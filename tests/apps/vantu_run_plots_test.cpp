@@ -119,3 +119,42 @@ TEST(VantuRunPlots, AMissingModuleIsNamed) {
 }
 
 }  // namespace
+
+// A study's graphs: per method a fan chart, a histogram and a tornado chart, numbered in
+// the methods' order, and all of them in STUDY.pdf; from a run of the whole study and
+// from a merge of its parts alike.
+const char* const kStudy = R"({"format": "vantu-study", "format_version": 1, "project": "pile.vt6d",
+  "kind": "monte_carlo", "realizations": 12, "seed": 7,
+  "parameters": [{"layer": 3, "value": "friction_angle", "change": "shift", "distribution": {"type": "normal", "mean": 0, "sd": 2}},
+                 {"layer": 2, "value": "undrained_shear_strength", "change": "scale",
+                  "distribution": {"type": "lognormal", "mean": 1, "cov": 0.3}}]})";
+
+std::set<std::string> studyPictureNames() {
+    std::set<std::string> names;
+    int n = 0;
+    for (const char* method : {"fhwa", "usace", "revised_lambda", "api_rp_2a"})
+        for (const char* kind : {"fan_chart", "histogram", "tornado"}) {
+            ++n;
+            names.insert((n < 10 ? "0" : "") + std::to_string(n) + "_" + method + "_" + kind);
+        }
+    return names;
+}
+
+TEST(VantuRunPlots, AStudysGraphsFromARunAndFromAMerge) {
+    TempDir dir;
+    for (const char* ext : {".vt6d", ".cpt"})
+        fs::copy_file(example(std::string("pipe_pile_english") + ext), dir.file(std::string("pile") + ext));
+    writeFile(dir.file("s.vt6s"), kStudy);
+    const Result run = vantuRun("--study '" + dir.file("s.vt6s") + "' -j 2 -o '" + dir.file("out") + "' --plots '" +
+                                dir.file("graphs") + "' --plot-size 640x480");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Plots:     " + dir.file("graphs")), std::string::npos) << run.out;
+    EXPECT_EQ(checkPictures(dir.file("graphs"), "s.pdf", 640, 480), studyPictureNames());
+
+    for (const char* part : {"1/2", "2/2"})
+        ASSERT_EQ(vantuRun("--study '" + dir.file("s.vt6s") + "' --part " + part + " -o '" + dir.file("parts") + "'").status, 0);
+    const Result merge = vantuRun("--merge '" + dir.file("parts/s.part-1-of-2.json") + "' '" +
+                                  dir.file("parts/s.part-2-of-2.json") + "' --plots '" + dir.file("merged") + "'");
+    ASSERT_EQ(merge.status, 0) << merge.out;
+    EXPECT_EQ(checkPictures(dir.file("merged"), "s.pdf", 1000, 750), studyPictureNames());
+}
