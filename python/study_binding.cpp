@@ -77,6 +77,15 @@ void bindStudies(py::module_& m) {
         py::arg("text"), py::arg("folder"), py::arg("name"), py::arg("offshore") = false,
         "The setup of a study given as JSON text, its project named relative to `folder`.");
     m.def("study_realization_count", &realizationCount, py::arg("setup"));
+    m.def(
+        "check_study",
+        [](const std::string& setupText) {
+            py::gil_scoped_release unlocked;
+            const StudySetup setup = SetupFromJson(setupText);
+            StudyRunner runner(setup);
+            CheckStudyMemory(runner, runner.study().realizations);
+        },
+        py::arg("setup"), "Refuses a study that does not fit its project, or whose realizations would not fit in memory.");
     m.def("run_study_realizations", &runRealizations, py::arg("setup"), py::arg("start"), py::arg("stop"),
           py::arg("threads") = 1, "Runs realizations start .. stop - 1; returns them as text.");
     m.def("summarize_study", &summarize, py::arg("setup"), py::arg("chunks"),

@@ -32,8 +32,15 @@ public:
     StudyCancelled() : std::runtime_error("The study was cancelled.") {}
 };
 
+// What one realization of the runner's study keeps (its sample and every method's
+// capacities at every step), from the project's own run; and a refusal (StudyError)
+// when `realizations` of them would not fit in three quarters of the machine's memory.
+long long RealizationBytes(StudyRunner& runner);
+void CheckStudyMemory(StudyRunner& runner, long long realizations);
+
 // The realizations `indices` of the setup's study, in the order given. A setup whose
-// study does not fit its project throws StudyError.
+// study does not fit its project, or whose realizations would not fit in memory, throws
+// StudyError.
 std::vector<Realization> RunRealizations(const StudySetup& setup, const std::vector<long long>& indices,
                                          const RunControl& control);
 

@@ -176,7 +176,7 @@ Study ParseStudy(const std::string& source, const std::filesystem::path& folder)
     json j;
     try {
         j = json::parse(source);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond the range of a double
         throw StudyError(std::string("the study is not JSON: ") + e.what());
     }
     if (!j.is_object()) refuse("study", "a JSON object is expected.");
@@ -198,8 +198,8 @@ Study ParseStudy(const std::string& source, const std::filesystem::path& folder)
     if (study.kind == Study::kGrid) {
         long long combinations = 1;
         for (const StudyParameter& p : study.parameters) {
-            if (combinations > 1000000000LL / static_cast<long long>(p.values.size()))
-                refuse("parameters", "the grid has more than 10^9 combinations.");
+            if (combinations > kMostRealizations / static_cast<long long>(p.values.size()))
+                refuse("parameters", "the grid has more than " + std::to_string(kMostRealizations) + " combinations.");
             combinations *= static_cast<long long>(p.values.size());
         }
         if (j.contains("realizations") && wholeNumber(j.at("realizations"), "realizations", 1) != combinations)
@@ -208,6 +208,8 @@ Study ParseStudy(const std::string& source, const std::filesystem::path& folder)
         study.realizations = combinations;
     } else {
         study.realizations = wholeNumber(need(j, "realizations", "study"), "realizations", 1);
+        if (study.realizations > kMostRealizations)
+            refuse("realizations", "must be at most " + std::to_string(kMostRealizations) + ".");
         study.seed = static_cast<std::uint64_t>(wholeNumber(need(j, "seed", "study"), "seed", 0));
         if (j.contains("correlation")) {
             size_t n = 0;

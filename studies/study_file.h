@@ -34,6 +34,10 @@ struct Distribution {
 
 enum class Change { kShift, kScale, kSet };
 
+// The most realizations a study may have (a grid: combinations). Every realization's
+// capacities at every step are kept for the statistics.
+inline constexpr long long kMostRealizations = 1000000;
+
 struct StudyParameter {
     int layer = 0;            // numbered from 1 as on screen; 0 for a pile value
     std::string value;        // a pile value, a layer value or a layer's top-and-bottom value

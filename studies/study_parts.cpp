@@ -1,6 +1,8 @@
 #include "studies/study_parts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,14 @@ using Json = nlohmann::ordered_json;
 
 // JSON has no NaN: a value that is no number is null.
 Json number(double x) { return std::isfinite(x) ? Json(x) : Json(nullptr); }
+// A whole number of the text; anything else (a fraction, a number beyond a long long)
+// makes the text no part.
+long long wholeOf(const Json& j) {
+    if (!j.is_number_integer() || (j.is_number_unsigned() && j.get<unsigned long long>() > 9000000000000000000ULL))
+        throw std::invalid_argument("a whole number is expected, not " + j.dump());
+    return j.get<long long>();
+}
+
 double numberOf(const Json& j) { return j.is_null() ? std::numeric_limits<double>::quiet_NaN() : j.get<double>(); }
 
 Json numbers(const std::vector<double>& values) {
@@ -59,12 +69,12 @@ std::vector<Realization> realizationsOf(const Json& j) {
     std::vector<Realization> out;
     for (const Json& r : j) {
         Realization one;
-        one.index = r.at("index").get<long long>();
+        one.index = wholeOf(r.at("index"));
         one.sample = numbersOf(r.at("sample"));
         one.reason = percentDecoded(r.at("reason").get<std::string>());
         one.settlement = numberOf(r.at("settlement"));
         for (const Json& m : r.at("methods"))
-            one.methods.push_back({m.at("code").get<int>(), numbersOf(m.at("penetration")), numbersOf(m.at("skin")),
+            one.methods.push_back({static_cast<int>(std::clamp(wholeOf(m.at("code")), 0LL, 9LL)), numbersOf(m.at("penetration")), numbersOf(m.at("skin")),
                                    numbersOf(m.at("end_bearing")), numbersOf(m.at("ultimate"))});
         out.push_back(std::move(one));
     }
@@ -114,8 +124,8 @@ StudyPart ReadPart(const std::string& text, const std::string& file) {
         if (j.at("format") != "vantu-study-part") throw StudyError(file + ": not a part of a study.");
         if (j.at("format_version") != 1) throw StudyError(file + ": this program reads parts of version 1.");
         StudyPart part;
-        part.part = j.at("part").get<long long>();
-        part.parts = j.at("parts").get<long long>();
+        part.part = wholeOf(j.at("part"));
+        part.parts = wholeOf(j.at("parts"));
         if (part.parts < 1 || part.part < 1 || part.part > part.parts)
             throw StudyError(file + ": part " + std::to_string(part.part) + " of " + std::to_string(part.parts) +
                              " is no part.");

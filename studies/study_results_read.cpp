@@ -46,7 +46,7 @@ StudyResults ReadStudyResults(const std::string& text) {
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond the range of a double
         throw StudyError(std::string("the study's results are not JSON: ") + e.what());
     }
     if (!j.is_object() || j.value("format", "") != "vantu-study-results")

@@ -39,8 +39,10 @@ StudyRow rowOf(const json& p, const std::string& where) {
     if (!p.is_object()) refuse(where, "an object is expected.");
     StudyRow row;
     if (p.contains("layer")) {
-        if (!p.at("layer").is_number_integer()) refuse(where + ".layer", "a whole number is expected.");
-        row.layer = p.at("layer").get<int>();
+        const json& layer = p.at("layer");
+        if (!layer.is_number_integer() || layer.get<long long>() < 1 || layer.get<long long>() > 100000)
+            refuse(where + ".layer", "a layer number is expected.");
+        row.layer = static_cast<int>(layer.get<long long>());
         row.value = text(p, "value", where);
     } else {
         row.value = text(p, "pile", where);
@@ -137,7 +139,7 @@ StudyDocument StudyDocumentFromJson(const std::string& source) {
     json j;
     try {
         j = json::parse(source);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond the range of a double
         throw std::runtime_error(std::string("the study is not JSON: ") + e.what());
     }
     if (!j.is_object()) refuse("study", "a JSON object is expected.");

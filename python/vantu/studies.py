@@ -46,6 +46,7 @@ def study(study, client=None, *, offshore=False, threads=None, chunk_size=None):
     naming the item.
     """
     setup = _setup(study, offshore)
+    _engine.check_study(setup)
     total = _engine.study_realization_count(setup)
     if client is None:
         chunks = [_engine.run_study_realizations(setup, 0, total, threads or os.cpu_count() or 1)]

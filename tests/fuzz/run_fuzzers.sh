@@ -7,8 +7,8 @@
 #
 # BUILD is a build folder configured with -DVANTU_FUZZ=ON and built with `--target
 # fuzzers`; the targets are engine_input, names_file, project_file, plot_file,
-# cpt_source, column_stream, evaluator, reader_agreement and run_results (all of them by
-# default).
+# cpt_source, column_stream, evaluator, reader_agreement, run_results and study_file (all
+# of them by default).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: run_fuzzers.sh BUILD [SECONDS_EACH] [TARGET...]}
@@ -17,7 +17,7 @@ shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(engine_input names_file project_file plot_file cpt_source column_stream evaluator reader_agreement
-           run_results)
+           run_results study_file)
 fi
 
 # The readers that take a path read files from a scratch folder: in memory when there is one.

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"\"type\": \"normal\"", "\"type\": \"gauss\"", "parameters[0].distribution.type: \"gauss\" is not"},
         Damage{"\"realizations\": 10000", "\"realizations\": \"many\"", "realizations: a whole number is expected"},
         Damage{"\"realizations\": 10000", "\"realizations\": 0", "realizations: must be at least 1."},
+        Damage{"\"realizations\": 10000", "\"realizations\": 1000001", "realizations: must be at most 1000000."},
+        Damage{"\"sd\": 2", "\"sd\": 2E+400", "the study is not JSON"},
         Damage{"\"seed\": 7,", "", "study: \"seed\" is missing."},
         Damage{"\"layer\": 1,", "\"layer\": 0,", "parameters[0].layer: must be at least 1."},
         Damage{"\"layer\": 1,", "\"layer\": \"1\",", "parameters[0].layer: a whole number is expected"},

@@ -149,6 +149,39 @@ TEST_F(StudyRun, ASampleThatMakesTheProjectInvalidIsCountedAndLeftOut) {
     EXPECT_DOUBLE_EQ(std::get<double>(apiLast[5]), sum / static_cast<double>(60 - invalid));
 }
 
+TEST(StudyPart, ATextThatIsNoPartIsRefusedNamingTheFile) {
+    const char* texts[] = {
+        "not json",
+        R"({"format": "vantu-study-part", "format_version": 1, "part": 1e300, "parts": 2})",
+        R"({"format": "vantu-study-part", "format_version": 1, "part": 0, "parts": 2})",
+        R"({"format": "vantu-study-part", "format_version": 1, "part": 1, "parts": 18446744073709551615})",
+        R"({"format": "vantu-results", "format_version": 1})",
+    };
+    for (const char* text : texts) {
+        try {
+            ReadPart(text, "p.json");
+            ADD_FAILURE() << "read: " << text;
+        } catch (const StudyError& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith("p.json: ")) << text;
+        }
+    }
+}
+
+TEST_F(StudyRun, RealizationsThatWouldNotFitInMemoryAreRefusedBeforeAnyRuns) {
+    const StudySetup s = setup(R"("kind": "grid", "parameters": [
+        {"layer": 3, "value": "friction_angle", "change": "shift", "values": [0]}])");
+    StudyRunner runner(s);
+    // Four methods of 81 steps, four numbers a step: at least 10368 bytes a realization.
+    EXPECT_GE(RealizationBytes(runner), 4 * 81 * 4 * 8);
+    EXPECT_NO_THROW(CheckStudyMemory(runner, 1000));
+    try {
+        CheckStudyMemory(runner, 1000000000);  // some ten terabytes
+        ADD_FAILURE() << "not refused";
+    } catch (const StudyError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("1000000000 realizations of this project would need about"));
+    }
+}
+
 TEST_F(StudyRun, MergeRefusesAMissingPartAPartGivenTwiceAndAPartOfAnotherStudy) {
     const std::string body = R"("kind": "monte_carlo", "realizations": 6, "seed": %, "parameters": [
         {"layer": 3, "value": "friction_angle", "change": "shift", "distribution": {"type": "uniform", "min": -1, "max": 1}}])";
