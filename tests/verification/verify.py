@@ -162,6 +162,12 @@ def difference_pct(program, expected):
     return (program - expected) / abs(expected) * 100.0
 
 
+def shown_pct(difference):
+    """The difference as the tables print it: two decimals, no "-0.00"."""
+    text = f"{difference:+.2f} %"
+    return "0.00 %" if text in ("+0.00 %", "-0.00 %") else text
+
+
 def number(x):
     """Six significant digits, as cases.csv records them."""
     return format(x, ".6g")
@@ -177,10 +183,10 @@ def markdown_tables(cases, values):
         program = values[case["id"]]
         expected = float(case["expected"])
         source = ("published " if case["kind"] == "published" else "hand ") + case["expected"]
-        lines.append("| {} | `{}.vt6d` | {} | {} | {} | {} | {} | {} | {:+.2f} % | ±{} % |".format(
+        lines.append("| {} | `{}.vt6d` | {} | {} | {} | {} | {} | {} | {} | ±{} % |".format(
             case["id"], case["project"], case["method"] or "(load transfer)", case["depth"] or "–",
             QUANTITY_TEXT[case["quantity"]].format(point=case["point"]), case["unit"], source,
-            number(program), difference_pct(program, expected), case["tolerance_pct"]))
+            number(program), shown_pct(difference_pct(program, expected)), case["tolerance_pct"]))
     return {name: "\n".join(lines) for name, lines in tables.items()}
 
 
@@ -234,8 +240,10 @@ def main(argv):
     failures = check(cases, values)
     for line in failures:
         print(line)
-    print(f"{len(cases) - len({f.split(':')[0] for f in failures})} passed, "
-          f"{len({f.split(':')[0] for f in failures})} failed")
+    failed = {case["id"] for case in cases if any(f.startswith(case["id"] + ":") for f in failures)}
+    if any(f.startswith("docs/") for f in failures):
+        failed.add("manual")
+    print(f"{len(cases) + 1 - len(failed)} passed, {len(failed)} failed")
     return 1 if failures else 0
 
 
