@@ -128,6 +128,7 @@ TMainActions::TMainActions(QMainWindow* window) {
     helpMenu->addSeparator();
     usersManual = item(helpMenu, "User's Manual");
     technicalManual = item(helpMenu, "Technical Manual");
+    verificationManual = item(helpMenu, "Verification Manual");
     helpMenu->addSeparator();
     about = item(helpMenu, "&About VANTU");
 

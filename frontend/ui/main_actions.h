@@ -76,6 +76,7 @@ struct TMainActions {
     QAction* contents;
     QAction* usersManual;
     QAction* technicalManual;
+    QAction* verificationManual;
     QAction* about;
 
     QToolBar* toolbar;

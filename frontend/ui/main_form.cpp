@@ -161,6 +161,7 @@ void TMainForm::connectCommands() {
     connect(a.contents, &QAction::triggered, this, [this] { showManual(kHelpContentsFile); });
     connect(a.usersManual, &QAction::triggered, this, [this] { showManual(kUsersManualFile); });
     connect(a.technicalManual, &QAction::triggered, this, [this] { showManual(kTechnicalManualFile); });
+    connect(a.verificationManual, &QAction::triggered, this, [this] { showManual(kVerificationManualFile); });
     connect(a.about, &QAction::triggered, this, &TMainForm::showAbout);
 }
 

@@ -10,6 +10,7 @@ namespace vantu {
 
 inline constexpr const char* kUsersManualFile = "users-manual.md";
 inline constexpr const char* kTechnicalManualFile = "technical-manual.md";
+inline constexpr const char* kVerificationManualFile = "verification.md";
 inline constexpr const char* kHelpContentsFile = "contents.md";
 
 // The folders searched for a manual, in order: "docs" beside the program, the installed

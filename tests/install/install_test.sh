@@ -60,7 +60,7 @@ for page in vantu6.1 vantu-run.1; do
     MANPATH="$prefix/share/man" man -w "${page%.1}" >/dev/null 2>&1 || fail "man does not find ${page%.1}"
   fi
 done
-for doc in contents.md users-manual.md technical-manual.md results-format.md main-window.png \
+for doc in contents.md users-manual.md technical-manual.md verification.md results-format.md main-window.png \
            examples/pipe_pile_english.vt6d examples/pipe_pile_english.cpt; do
   expect_file "share/doc/vantu/$doc"
 done

@@ -20,7 +20,7 @@ namespace vantu {
 namespace {
 
 const QString kDocs = QStringLiteral(VANTU_DOCS);
-const QStringList kPages = {kHelpContentsFile, kUsersManualFile, kTechnicalManualFile};
+const QStringList kPages = {kHelpContentsFile, kUsersManualFile, kTechnicalManualFile, kVerificationManualFile};
 
 QString pagePath(const QString& file) { return kDocs + "/" + file; }
 

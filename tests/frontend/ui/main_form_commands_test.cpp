@@ -167,6 +167,11 @@ TEST_F(MainFormTest, HelpItemsSayWhenAManualIsMissing) {
     w->actions().contents->trigger();
     ASSERT_EQ(w->children().windows().size(), 1);
     EXPECT_EQ(w->children().windows()[0]->windowTitle(), "Help");
+    // The verification manual opens in the same help window.
+    writeFile(engineFolder().toStdString() + "/docs/verification.md", "# Verification Manual\n\nChecks.\n");
+    w->actions().verificationManual->trigger();
+    ASSERT_EQ(w->children().windows().size(), 1);
+    EXPECT_EQ(w->children().windows()[0]->windowTitle(), "Verification Manual");
     std::filesystem::remove_all(engineFolder().toStdString() + "/docs");
 }
 
