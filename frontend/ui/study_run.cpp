@@ -1,5 +1,7 @@
 #include "ui/study_run.h"
 
+#include <algorithm>
+
 #include "studies/study_execution.h"
 
 namespace vantu {
@@ -32,9 +34,16 @@ bool TStudyRun::start(StudySetup setup, int threads) {
             RunControl control;
             control.threads = std::max(1, threads);
             control.cancel = &cancel_;
-            control.progress = [this](long long finished, long long total) { emit progress(finished, total); };
+            // Told once a per cent (the threads call it one at a time): a large study does
+            // not flood the window's event queue.
+            control.progress = [this, shown = -1LL](long long finished, long long total) mutable {
+                const long long percent = finished * 100 / std::max(total, 1LL);
+                if (percent == shown && finished < total) return;
+                shown = percent;
+                emit progress(finished, total);
+            };
             const std::vector<Realization> realizations = RunRealizations(setup, all, control);
-            outcome->first = SummarizeStudy(setup, runner, realizations);
+            outcome->first = SummarizeStudy(setup, runner, realizations, control.threads);
         } catch (const StudyCancelled&) {
         } catch (const std::exception& e) {
             outcome->second = e.what();

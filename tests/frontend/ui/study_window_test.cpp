@@ -160,7 +160,7 @@ TEST_F(StudyWindowTest, AParameterByKeysRunToTheEndAndTheFanChartOpened) {
 
 TEST_F(StudyWindowTest, CancelStopsALongRun) {
     window->addParameter();
-    window->document().realizations = 1000000;
+    window->document().realizations = 100000;
     QSignalSpy started(window->progressBar(), &QProgressBar::valueChanged);
     QSignalSpy finished(window.get(), &TStudyWindow::runFinished);
     QTest::mouseClick(window->runButton(), Qt::LeftButton);
@@ -171,7 +171,7 @@ TEST_F(StudyWindowTest, CancelStopsALongRun) {
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_FALSE(window->results());
-    EXPECT_LT(window->progressBar()->value(), 1000000);
+    EXPECT_LT(window->progressBar()->value(), 100000);
     EXPECT_TRUE(window->runButton()->isEnabled());
     EXPECT_TRUE(said.shown.empty());
 }
