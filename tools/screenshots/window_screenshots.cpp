@@ -100,5 +100,11 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     save(&window, out.filePath("help-window.png"));
     window.children().destroyAll();
+
+    // The help window on the verification manual.
+    window.showManual(vantu::kVerificationManualFile);
+    QApplication::processEvents();
+    save(&window, out.filePath("verification-manual.png"));
+    window.children().destroyAll();
     return 0;
 }
