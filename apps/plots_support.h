@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphs/graph_painter.h"
 #include "graphs/picture_file.h"
@@ -58,6 +61,33 @@ inline Picture graphPicture(const std::string& name, const TGraphPlot& graph) {
     options.legendBox = true;  // as a saved picture has it
     return {name, QString::fromStdString(graph.Caption),
             [&graph, options](QPainter& painter, QSize size) { paintGraph(painter, size, graph, options); }};
+}
+
+// Writes each picture as NAME.svg and NAME.png into `folder` (made when missing), and all
+// of them, a page each, into the PDF file `pdf` titled `pdfTitle`, each page painted as
+// `page` makes it from the picture's painter. Returns the first failure's reason, or "".
+inline std::string writePictures(const std::string& folder, QSize pixels, const std::vector<Picture>& pictures,
+                                 const std::string& pdf, const QString& pdfTitle,
+                                 const std::function<PicturePainter(const PicturePainter&)>& page) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    PictureRequest request;
+    request.pixels = pixels;
+    request.dotsPerInch = kDotsPerInch;
+    std::string error;
+    std::vector<PicturePainter> pages;
+    for (const Picture& p : pictures) {
+        request.title = p.title;
+        for (const char* extension : {".svg", ".png"}) {
+            const fs::path path = fs::path(folder) / (p.name + extension);
+            if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
+        }
+        pages.push_back(page(p.paint));
+    }
+    request.title = pdfTitle;
+    if (error.empty() && !pages.empty()) error = savePdfPages(QString::fromStdString(pdf), request, pages);
+    return error;
 }
 
 // 1 for no reason, else 0 with the reason in `error` (cut to errorSize - 1 characters).

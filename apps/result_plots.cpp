@@ -74,29 +74,14 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
                             paintProfileView(painter, size, profile, buildSoilPileProfile(profile), look);
                         }});
 
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    PictureRequest request;
-    request.pixels = pixels;
-    request.dotsPerInch = kDotsPerInch;
-    std::string error;
-    std::vector<PicturePainter> pages;
     const TitleBlock block = projectTitleBlock(*project, QDate::currentDate().toString(Qt::ISODate).toStdString());
-    for (const Picture& p : pictures) {
-        request.title = p.title;
-        for (const char* extension : {".svg", ".png"}) {
-            const fs::path path = fs::path(folder) / (p.name + extension);
-            if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
-        }
-        // The PDF's pages are pages of the project: each carries its title block.
-        pages.push_back([&block, paint = p.paint](QPainter& painter, QSize size) {
-            paintPageWithTitleBlock(painter, size, block, kDotsPerInch, paint);
-        });
-    }
-    request.title = QString::fromStdString(project->Title);
-    const fs::path pdf = fs::path(folder) / (fs::path(projectPath).stem().string() + ".pdf");
-    if (error.empty()) error = savePdfPages(QString::fromStdString(pdf.string()), request, pages);
-    return error;
+    // The PDF's pages are pages of the project: each carries its title block.
+    return writePictures(folder, pixels, pictures, (fs::path(folder) / (fs::path(projectPath).stem().string() + ".pdf")).string(),
+                         QString::fromStdString(project->Title), [&block](const PicturePainter& paint) -> PicturePainter {
+                             return [&block, paint](QPainter& painter, QSize size) {
+                                 paintPageWithTitleBlock(painter, size, block, kDotsPerInch, paint);
+                             };
+                         });
 }
 
 }  // namespace

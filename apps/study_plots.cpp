@@ -53,25 +53,8 @@ std::string drawStudyPlots(const std::string& resultsPath, const std::string& fo
                 pictures.push_back(graphPicture(twoDigits(pictures.size() + 1) + "_" + word + "_" + kind, *graph));
     }
 
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    PictureRequest request;
-    request.pixels = pixels;
-    request.dotsPerInch = kDotsPerInch;
-    std::string error;
-    std::vector<PicturePainter> pages;
-    for (const Picture& p : pictures) {
-        request.title = p.title;
-        for (const char* extension : {".svg", ".png"}) {
-            const fs::path path = fs::path(folder) / (p.name + extension);
-            if (error.empty()) error = savePicture(QString::fromStdString(path.string()), request, p.paint);
-        }
-        pages.push_back(p.paint);
-    }
-    request.title = QString::fromStdString(results.name);
-    const fs::path pdf = fs::path(folder) / (results.name + ".pdf");
-    if (error.empty() && !pages.empty()) error = savePdfPages(QString::fromStdString(pdf.string()), request, pages);
-    return error;
+    return writePictures(folder, pixels, pictures, (fs::path(folder) / (results.name + ".pdf")).string(),
+                         QString::fromStdString(results.name), [](const PicturePainter& paint) { return paint; });
 }
 
 }  // namespace
