@@ -7,6 +7,7 @@
 #include "input/text_layout.h"
 #include "project/file_names.h"
 #include "project/input_messages.h"
+#include "project/load_test_csv.h"
 #include "project/word_reader.h"
 
 namespace vantu {
@@ -67,6 +68,14 @@ LoadTest ReadLoadTest(TWordReader& in, const std::string& path, int unitSystem) 
     }
     ConvertLoadTest(test, unitSystem);
     return test;
+}
+
+LoadTest ReadLoadTestFromFile(const std::string& path, int unitSystem) {
+    if (path.size() >= 5 && path.compare(path.size() - 5, 5, ".vt6l") == 0) {
+        TWordReader in = TWordReader::fromFile(path);
+        return ReadLoadTest(in, path, unitSystem);
+    }
+    return ReadLoadTestCsvFile(path, {}, unitSystem);
 }
 
 }  // namespace vantu

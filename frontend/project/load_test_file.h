@@ -32,4 +32,9 @@ class TWordReader;
 // names the file in messages. A wrong item throws EInputError with its line and item.
 LoadTest ReadLoadTest(TWordReader& in, const std::string& path, int unitSystem);
 
+// A load test from the file at `path`: a load-test file (".vt6l") as above, anything
+// else as a CSV file with the import's defaults (project/load_test_csv.h). EInputError
+// naming the file and line when it cannot be read.
+LoadTest ReadLoadTestFromFile(const std::string& path, int unitSystem);
+
 }  // namespace vantu
