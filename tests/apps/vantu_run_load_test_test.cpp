@@ -65,8 +65,9 @@ TEST_F(VantuRunLoadTest, InterpretationAndComparisonInTheResults) {
         EXPECT_NEAR(rows[i][4].get<double>(), last / t.at("davisson_load_kips").get<double>(), 1e-12);
     }
     // The CSV folder holds the same.
-    EXPECT_EQ(readFile(dir.file("pile.csv/load_test_points.csv")).substr(0, 91),
-              "point,load_kips,settlement_in,chin_fit,davisson_line_settlement_in,chin_load_kips\r\n1,0,0,0,0.35,");
+    EXPECT_EQ(readFile(dir.file("pile.csv/load_test_points.csv"))
+                  .rfind("point,load_kips,settlement_in,chin_fit,davisson_line_settlement_in,chin_load_kips\r\n1,0,0,0,0.35,", 0),
+              0u);
     EXPECT_NE(readFile(dir.file("pile.csv/load_test.csv")).find("\r\ndavisson_reached,1\r\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir.file("pile.csv/load_test_comparison.csv")));
 
