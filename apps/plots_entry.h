@@ -15,8 +15,11 @@
 // program reads them (`offshore` 1: as the offshore edition), so the pictures show what
 // its Graphics menu would. Returns 1 when every picture was written, else 0 with the
 // reason in `error` (cut to errorSize - 1 characters).
+// With a `loadTest` file (empty for none; else as vantu-run --load-test reads it) or a
+// load-test file beside the project, also 12_load_test: the Axial Load vs Settlement
+// graph with the measured points, the Davisson offset line and the Chin-Kondner curve.
 extern "C" int vantu_write_plots(const char* project, const char* plot, const char* folder, int width, int height,
-                                 int offshore, char* error, std::size_t errorSize);
+                                 int offshore, const char* loadTest, char* error, std::size_t errorSize);
 
 // A study's graphs, from its results file (STUDY.results.json): per method a fan chart
 // (the capacity against depth: the 5 to 95 % band, the median and the project's own

@@ -39,7 +39,8 @@ bool writePlots(const ProjectFiles& files, const RunResults& results, std::ostre
     if (!draw) return false;
     std::array<char, 1024> error{};
     const bool drawn = draw(files.project.c_str(), files.plot.c_str(), files.plots.c_str(), files.plotWidth,
-                            files.plotHeight, results.project.offshore == 1 ? 1 : 0, error.data(), error.size()) == 1;
+                            files.plotHeight, results.project.offshore == 1 ? 1 : 0, files.loadTest.c_str(), error.data(),
+                            error.size()) == 1;
     if (!drawn) messages << "vantu-run: the graphs could not be written: " << error.data() << "\n";
     return drawn;
 }

@@ -41,6 +41,7 @@ ProjectFiles filesFor(const std::string& given, const std::string& path, const O
         f.plotWidth = outputs.plotWidth;
         f.plotHeight = outputs.plotHeight;
     }
+    if (!outputs.loadTest.empty()) f.loadTest = fs::absolute(outputs.loadTest).lexically_normal().string();
     return f;
 }
 

@@ -15,6 +15,7 @@ struct ProjectFiles {
     std::string report, plot;
     std::string json, csv, plots;
     int plotWidth = 0, plotHeight = 0;  // pixels of each picture
+    std::string loadTest;  // --load-test: the static load test to interpret with the run
 };
 
 struct OutputChoice {
@@ -23,6 +24,7 @@ struct OutputChoice {
     std::string plotsFolder;  // --plots DIR: pictures into DIR/<project name>/ in a batch, DIR alone for one project
     int plotWidth = 1000, plotHeight = 750;  // --plot-size WIDTHxHEIGHT
     std::string outputFolder; // -o DIR: every output there instead of beside its project
+    std::string loadTest;     // --load-test FILE: one project's static load test
 };
 
 struct ProjectList {

@@ -1,12 +1,17 @@
 #include "project_run.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <sstream>
 
 #include "report/report.h"
 #include "report/report_header.h"
 #include "results/results_files.h"
 #include "run/run_driver.h"
+#include "loadtests/load_test_results.h"
+#include "project/load_test_file.h"
+#include "project/word_reader.h"
 
 namespace vantu::app {
 namespace {
@@ -45,8 +50,23 @@ ProjectOutcome runProject(const ProjectFiles& files, std::ostream& console, Plot
     ProjectOutcome outcome;
     outcome.engineStatus = results.status;
     outcome.written = {files.report, files.plot};
+    // The load test, read in the project's units and interpreted with the run.
+    std::optional<LoadTestReport> loadTest;
+    std::vector<results::ResultsSection> sections;
+    if (!files.loadTest.empty() && results.projectRead) {
+        try {
+            loadTest = interpretLoadTest(ReadLoadTestFromFile(files.loadTest, results.project.english() ? 1 : 2),
+                                         results, files.loadTest);
+            sections.push_back(loadTestSection(*loadTest));
+        } catch (const EInputError& e) {
+            std::string why = e.fullMessage();
+            std::replace(why.begin(), why.end(), '\r', ' ');
+            console << "vantu-run: the load test was not read: " << why << "\n";
+            results.status = kStatusInputError;
+        }
+    }
     try {
-        results::writeResults(results, files.json, files.csv);
+        results::writeResults(results, files.json, files.csv, sections);
         if (results.projectRead) {
             if (!files.json.empty()) outcome.written.push_back(files.json);
             if (!files.csv.empty()) outcome.written.push_back(files.csv);

@@ -11,12 +11,17 @@
 #include <functional>
 #include <memory>
 #include <algorithm>
+#include <optional>
 
 #include "components/messages.h"
 #include "graphs/graph_fonts.h"
 #include "graphs/graph_picture.h"
 #include "graphs/profile_painter.h"
 #include "graphs/title_block_painter.h"
+#include "loadtests/load_test_results.h"
+#include "project/load_test_file.h"
+#include "project/load_test_graph.h"
+#include "project/word_reader.h"
 #include "project/project_file_reader.h"
 #include "project/project_title_block.h"
 #include "project/result_graphs.h"
@@ -30,7 +35,7 @@ namespace fs = std::filesystem;
 
 // The drawing itself; an empty text when every picture was written.
 std::string drawPlots(const std::string& projectPath, const std::string& plotPath, const std::string& folder,
-                      QSize pixels, int offshore) {
+                      QSize pixels, int offshore, const std::string& loadTestPath) {
     const OffscreenPainting painting;
     RecordedMessages said;
     TableRegistry tables;
@@ -66,13 +71,30 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
     add("08_tz_curves", graphs.pltTZcurves);
     if (project->PrintExtraTz == 1) add("09_extra_tz_curves", graphs.PltExtraTZ);
     if (!tension) add("10_qw_curve", graphs.PltQw);
+    // The load test against the predicted curve.
+    if (!loadTestPath.empty()) {
+        try {
+            project->StaticLoadTest = ReadLoadTestFromFile(loadTestPath, project->UnitSystem);
+        } catch (const EInputError& e) {
+            std::string why = e.fullMessage();
+            std::replace(why.begin(), why.end(), '\r', ' ');
+            return "the load test was not read: " + why;
+        }
+    }
+    std::optional<TGraphPlot> loadTestGraph;
+    if (project->StaticLoadTest && graphHasData(graphs.pltAxial)) {
+        const LoadTest& test = *project->StaticLoadTest;
+        const PileElasticity pile = projectPileElasticity(*project);
+        loadTestGraph = LoadTestGraph(graphs.pltAxial, test, Davisson(test, pile), ChinKondner(test));
+    }
     const ProfileInput profile = profileInput(*project);
     pictures.push_back({"11_soil_pile_profile", QStringLiteral("Soil-Pile Profile"), [&profile](QPainter& painter, QSize size) {
                             ProfileLook look;
                             look.font = graphFontOfPoints(kGraphTextPoints, kDotsPerInch);
                             look.dpi = kDotsPerInch;
                             paintProfileView(painter, size, profile, buildSoilPileProfile(profile), look);
-                        }});
+                        }});    if (loadTestGraph) pictures.push_back(graphPicture("12_load_test", *loadTestGraph));
+
 
     const TitleBlock block = projectTitleBlock(*project, QDate::currentDate().toString(Qt::ISODate).toStdString());
     // The PDF's pages are pages of the project: each carries its title block.
@@ -89,10 +111,11 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
 
 extern "C" __attribute__((visibility("default"))) int vantu_write_plots(const char* project, const char* plot,
                                                                       const char* folder, int width, int height,
-                                                                      int offshore, char* error, std::size_t errorSize) {
+                                                                      int offshore, const char* loadTest, char* error,
+                                                                      std::size_t errorSize) {
     std::string why;
     try {
-        why = vantu::drawPlots(project, plot, folder, QSize(width, height), offshore);
+        why = vantu::drawPlots(project, plot, folder, QSize(width, height), offshore, loadTest ? loadTest : "");
     } catch (const std::exception& e) {
         why = e.what();
     } catch (...) {

@@ -7,7 +7,7 @@
 namespace vantu::app {
 namespace {
 
-enum LongOnly { kJson = 256, kCsv, kPlots, kPlotSize, kSummary, kVersion, kResave, kOffshore, kStudy, kPart, kMerge };
+enum LongOnly { kJson = 256, kCsv, kPlots, kPlotSize, kSummary, kVersion, kResave, kOffshore, kStudy, kPart, kMerge, kLoadTest };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, kVersion},
@@ -17,6 +17,7 @@ constexpr option kOptions[] = {
     {"summary", required_argument, nullptr, kSummary}, {"resave", no_argument, nullptr, kResave},
     {"offshore", no_argument, nullptr, kOffshore}, {"study", required_argument, nullptr, kStudy},
     {"part", required_argument, nullptr, kPart},   {"merge", no_argument, nullptr, kMerge},
+    {"load-test", required_argument, nullptr, kLoadTest},
     {nullptr, 0, nullptr, 0}};
 
 // What an option's value is, for the message when it is missing.
@@ -27,6 +28,7 @@ const char* valueOf(int code) {
         case kPlotSize: return "WIDTHxHEIGHT";
         case 'j': return "a whole number of at least 1";
         case kSummary: return "a file name";
+        case kLoadTest: return "a load test file";
         case kStudy: return "a study file";
         case kPart: return "K/N";
         default: return "a value";
@@ -117,6 +119,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
             case kStudy: o.study = nonEmpty(option, value, "a study file"); break;
             case kPart: partOf(option, value, o); break;
             case kMerge: o.merge = true; break;
+            case kLoadTest: o.outputs.loadTest = nonEmpty(option, value, "a load test file"); break;
             case ':': throw UsageError(option + " needs " + valueOf(optopt));
             default: {
                 const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
@@ -135,6 +138,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
     const bool study = !o.study.empty() || o.merge;
     if (!o.study.empty() && o.merge) throw UsageError("--study and --merge go apart: run the parts, then merge them");
     if (o.part > 0 && o.study.empty()) throw UsageError("--part goes with --study");
+    if ((study || o.resave) && !o.outputs.loadTest.empty())
+        throw UsageError("--load-test goes with the analysis of one project");
     if (study) {
         if (o.resave || o.outputs.json || o.outputs.csv || !o.summaryCsv.empty())
             throw UsageError("a study writes its own results: --resave, --json, --csv and --summary do not go with it");
@@ -154,6 +159,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments) {
         return o;
     }
     if (o.projects.empty()) throw UsageError("no project given");
+    if (!o.outputs.loadTest.empty() && o.projects.size() > 1)
+        throw UsageError("--load-test goes with the analysis of one project");
     return o;
 }
 

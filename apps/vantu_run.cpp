@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
     if (options.resave) return resaveProject(options.projects[0], options.projects[1], options.offshore, std::cerr);
     try {
         const ProjectList list = projectList(options.projects, options.outputs);
+        if (list.batch && !options.outputs.loadTest.empty()) {
+            std::cerr << "vantu-run: --load-test goes with the analysis of one project (vantu-run --help tells the "
+                         "usage)\n";
+            return kUsage;
+        }
         if (!options.outputs.outputFolder.empty()) {
             std::error_code ec;
             fs::create_directories(options.outputs.outputFolder, ec);

@@ -15,6 +15,7 @@
 #include "project_binding.h"
 #include "run_binding.h"
 #include "study_binding.h"
+#include "load_test_binding.h"
 
 namespace py = pybind11;
 using vantu::python::Run;
@@ -55,4 +56,5 @@ PYBIND11_MODULE(_engine, m) {
           "Reads a project file (and the CPT file beside it) and analyses it in memory.");
     vantu::python::bindProject(m);
     vantu::python::bindStudies(m);
+    vantu::python::bindLoadTests(m);
 }

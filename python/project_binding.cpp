@@ -1,5 +1,7 @@
 #include "project_binding.h"
 
+#include "loadtests/load_test_results.h"
+
 #include <pybind11/stl.h>
 
 #include <memory>
@@ -353,7 +355,20 @@ void bindProject(py::module_& m) {
         .def("value_get", &ProjectData::valueGet)
         .def("value_set", &ProjectData::valueSet)
         .def("save", &ProjectData::save, py::arg("path"))
-        .def("run", &ProjectData::run);
+        .def("run", &ProjectData::run)
+        .def(
+            "pile_elasticity",
+            [](ProjectData& p) {
+                PileElasticity e;
+                try {
+                    e = projectPileElasticity(p.data());
+                } catch (const std::exception& error) {
+                    throw py::value_error(error.what());
+                }
+                return py::make_tuple(e.unitSystem, e.totalLength, e.diameter, e.compression, e.rigidityMissing);
+            },
+            "The pile as a load test's elastic line sees it: unit system, total length, diameter, elastic "
+            "compression per unit load, rigidity missing.");
 }
 
 }  // namespace vantu::python

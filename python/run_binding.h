@@ -21,6 +21,7 @@ public:
 
     int status() const { return analysis_.status(); }
     const std::string& messages() const { return analysis_.messages; }
+    const RunResults& results() const { return analysis_.results; }
     std::string json() const;
     // The report and the plot data are made by running the project again with them asked
     // for: a plain analysis formats none of their lines.

@@ -12,25 +12,6 @@ namespace {
 constexpr float kTipMovements[9] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.5f, 1.0f, 2.0f};
 constexpr double kTolerance = 0.0001f;
 
-// The rows of the rigidity table from the second on, for the interval search.
-DepthReach rowsFromTheSecond(const std::vector<RigidityPoint>& table) {
-    DepthReach reach;
-    for (size_t i = 1; i < table.size(); ++i) reach.add(table[i].depth);
-    return reach;
-}
-
-double rigidityAt(const std::vector<RigidityPoint>& table, const DepthReach& rows, double y) {
-    if (y <= table.front().depth) return table.front().rigidity;
-    const size_t i = rows.firstReaching(y) + 1;
-    if (i < table.size()) {
-        const RigidityPoint& a = table[i - 1];
-        const RigidityPoint& b = table[i];
-        if (b.depth == a.depth) return b.rigidity;
-        return a.rigidity + (b.rigidity - a.rigidity) * (y - a.depth) / (b.depth - a.depth);
-    }
-    return table.back().rigidity;
-}
-
 DepthReach nodeDepths(const std::vector<TzNode>& nodes) {
     DepthReach reach;
     for (const TzNode& n : nodes) reach.add(n.depth);
@@ -38,31 +19,6 @@ DepthReach nodeDepths(const std::vector<TzNode>& nodes) {
 }
 
 }  // namespace
-
-std::vector<RigidityPoint> rigidityTable(const ProjectInput& p) {
-    const PileData& pile = p.pile;
-    const bool english = p.english();
-    const double perFoot = english ? 12 : 1;
-    std::vector<RigidityPoint> table;
-    if (p.areaOption >= 2 && !p.areaTable.empty()) {
-        for (const AreaRow& row : p.areaTable) table.push_back({row.depth * perFoot, pile.modulus * row.area});
-        return table;
-    }
-    double area = 0;
-    if (p.constantArea > 0.00001f) {
-        area = p.constantArea;
-    } else if (english && pile.tipArea > 0.00001f) {
-        area = pile.tipArea * 144;  // in2
-    } else {
-        const double scale = english ? 1 : 1000;  // diameters in in, or mm to m
-        const double od = pile.outsideDiameter / scale, id = pile.insideDiameter / scale;
-        area = 3.1416f * 0.25f * (od * od - id * id);
-    }
-    const double length = (pile.stickup + pile.embeddedLength) * perFoot;
-    table.push_back({0, pile.modulus * area});
-    table.push_back({length, pile.modulus * area});
-    return table;
-}
 
 double unitTransferBetween(const std::vector<TzNode>& nodes, size_t below, double y, double z) {
     if (nodes.empty()) return 0;
@@ -96,7 +52,7 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
     const double length = (p.pile.stickup + p.pile.embeddedLength) * (english ? 12 : 1);
     const double h = length / segments;
     const double perimeterFactor = 3.1416f * curves.diameter() * h;
-    const DepthReach rows = rowsFromTheSecond(table);
+    const DepthReach rows = rigidityRows(table);
     const DepthReach nodeReach = nodeDepths(nodes);
 
     // The pile walked from the tip up for one tip movement; the distribution rows are
@@ -109,7 +65,7 @@ LoadSettlement computeLoadSettlement(const ProjectInput& p, const LoadTransferCu
         double y = length - h / 2;
         double loadTop = loadBottom, moveTop = moveBottom;
         for (int s = 0; s < segments; ++s) {
-            const double ae = rigidityAt(table, rows, y);
+            const double ae = rigidityAtDepth(table, rows, y);
             const size_t below = nodeReach.firstReaching(y);
             double zMid = moveBottom;
             double zNew = zMid;

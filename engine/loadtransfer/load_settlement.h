@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/input_model.h"
+#include "input/pile_rigidity.h"
 #include "loadtransfer/tz_curves.h"
 
 namespace vantu {
@@ -44,12 +45,6 @@ constexpr int kCurvePointsPerLevel = 8;
 // Upper bound of the mid-point iteration of one segment.
 constexpr int kMaxMidPointIterations = 500;
 
-// Axial rigidity (AE) against depth from the pile top, in working units.
-struct RigidityPoint {
-    double depth = 0;
-    double rigidity = 0;
-};
-std::vector<RigidityPoint> rigidityTable(const ProjectInput& project);
 
 LoadSettlement computeLoadSettlement(const ProjectInput& project, const LoadTransferCurves& curves,
                                      const std::vector<TzNode>& nodes, const Curve10& qw, int segments,

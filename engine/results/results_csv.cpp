@@ -74,6 +74,10 @@ std::vector<CsvFile> csvFiles(const ResultsDocument& d) {
     }
     if (d.loadTransfer)
         for (const Table& t : d.loadTransfer->tables) files.push_back({t.name + ".csv", &t});
+    for (const ResultsSection& s : d.sections) {
+        files.push_back({s.name + ".csv", nullptr, &s.fields});
+        for (const Table& t : s.tables) files.push_back({t.name + ".csv", &t});
+    }
     return files;
 }
 
@@ -81,6 +85,11 @@ void writeCsv(const ResultsDocument& d, const CsvFile& file, std::ostream& out) 
     TextSink sink(out);
     if (file.table) {
         writeTable(*file.table, sink);
+        return;
+    }
+    if (file.fields) {
+        sink.append("field,value\r\n");
+        for (const Field& f : *file.fields) writeField(f, sink);
         return;
     }
     sink.append("field,value\r\n");

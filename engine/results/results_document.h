@@ -97,6 +97,14 @@ struct LoadTransferTables {
     std::vector<Table> tables;
 };
 
+// A part of the results that the run's caller adds (the interpretation of a static load
+// test): single values and tables under one name, after the engine's own parts.
+struct ResultsSection {
+    std::string name;  // the JSON key; the CSV file of the single values is NAME.csv
+    std::vector<Field> fields;
+    std::vector<Table> tables;
+};
+
 struct ResultsDocument {
     int status = 0;
     std::string stop;  // "", "profile_too_shallow" or "too_many_segments"
@@ -106,6 +114,7 @@ struct ResultsDocument {
     std::vector<Table> projectTables;  // soil points, area table, verification depths, CPT
     std::vector<MethodTables> methods; // the selected methods, in the report's order
     std::optional<LoadTransferTables> loadTransfer;
+    std::vector<ResultsSection> sections;  // the caller's, in order
 };
 
 // Needs a run whose project was read (status 0 or 1); the tables' rows read `results`,

@@ -33,6 +33,9 @@ std::set<std::string> possibleCsvNames() {
     for (const char* table : {"load_transfer_input", "tz_curves", "qw_curve", "load_distribution", "load_settlement",
                               "verification_curves"})
         names.insert(std::string(table) + ".csv");
+    // The sections that vantu-run adds: the load test's interpretation.
+    for (const char* table : {"load_test", "load_test_points", "load_test_comparison"})
+        names.insert(std::string(table) + ".csv");
     return names;
 }
 
@@ -54,7 +57,8 @@ void writeCsvFolder(const ResultsDocument& document, const std::string& folder) 
     for (const std::string& name : stale) fs::remove(fs::path(folder) / name, ec);
 }
 
-void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder) {
+void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder,
+                  const std::vector<ResultsSection>& sections) {
     if (jsonPath.empty() && csvFolder.empty()) return;
     std::error_code ec;
     if (!results.projectRead) {
@@ -63,7 +67,8 @@ void writeResults(const RunResults& results, const std::string& jsonPath, const 
             for (const std::string& name : possibleCsvNames()) fs::remove(fs::path(csvFolder) / name, ec);
         return;
     }
-    const ResultsDocument document = resultsDocument(results);
+    ResultsDocument document = resultsDocument(results);
+    document.sections = sections;
     if (!jsonPath.empty()) writeJsonFile(document, jsonPath);
     if (!csvFolder.empty()) writeCsvFolder(document, csvFolder);
 }

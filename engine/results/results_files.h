@@ -19,6 +19,7 @@ void writeJson(const ResultsDocument& document, std::ostream& out);
 struct CsvFile {
     std::string name;
     const Table* table = nullptr;
+    const std::vector<Field>* fields = nullptr;  // a section's single values (no table)
 };
 std::vector<CsvFile> csvFiles(const ResultsDocument& document);
 void writeCsv(const ResultsDocument& document, const CsvFile& file, std::ostream& out);
@@ -32,6 +33,9 @@ void writeCsvFolder(const ResultsDocument& document, const std::string& folder);
 // The results data of a run: JSON to `jsonPath` and CSV tables into `csvFolder`, each
 // skipped when its path is empty. A run whose input was unusable has no results data:
 // the files of an earlier run are removed instead, so that none passes for this run's.
-void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder);
+// `sections` are added to the document as they are (their tables' rows may read what the
+// caller keeps, which must live until this returns).
+void writeResults(const RunResults& results, const std::string& jsonPath, const std::string& csvFolder,
+                  const std::vector<ResultsSection>& sections = {});
 
 }  // namespace vantu::results

@@ -144,6 +144,11 @@ void writeJson(const ResultsDocument& d, std::ostream& stream) {
             loadTransfer.member("rigidity_missing", d.loadTransfer->rigidityMissing);
             for (const Table& t : d.loadTransfer->tables) loadTransfer.table(t, doubles);
         }
+        for (const ResultsSection& s : d.sections) {
+            ObjectText section(document.key(s.name));
+            for (const Field& f : s.fields) appendField(section, f);
+            for (const Table& t : s.tables) section.table(t, doubles);
+        }
     }
     out.append('\n');
 }

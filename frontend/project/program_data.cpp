@@ -179,6 +179,8 @@ void TProgramData::CreateNew() {
     PrintExtraTz = 0;
     WaterTableDepth.reset();
     KeepWaterTableFile = false;
+    StaticLoadTest.reset();
+    KeepLoadTestFile = false;
     fileNumbers.clear();
     cpt.clear();
     cptSource = {};
@@ -207,6 +209,7 @@ void TProgramData::SetUnitSystem(int s) {
                            &ProfileBottom, &CriticalDepth})
         convert(*v, "L2");
     if (WaterTableDepth) *WaterTableDepth = ProjectLength(*WaterTableDepth, previous, s);
+    if (StaticLoadTest) ConvertLoadTest(*StaticLoadTest, s);
     // The CPT curve is project data in the project's units as well (cone resistance in
     // ksf or kPa, as the CPT dialog shows it): its file is read with the project's unit
     // system.

@@ -15,6 +15,7 @@
 
 #include "components/grid_table.h"
 #include "project/file_names.h"
+#include "project/load_test.h"
 
 namespace vantu {
 
@@ -99,6 +100,12 @@ public:
     // The water-table file beside the project could not be read when it was opened: it is
     // left as it is on saving unless a water table is set.
     bool KeepWaterTableFile = false;
+    // The static load test of the pile, in the project's units; none when not given. Kept
+    // in a file of its own beside the project file (project/load_test_file.h).
+    std::optional<LoadTest> StaticLoadTest;
+    // The load-test file beside the project could not be read when it was opened: it is
+    // left as it is on saving unless a load test is set.
+    bool KeepLoadTestFile = false;
     int CptCount() const { return static_cast<int>(cpt.size()); }
 
     // The numbers of the project file that the project was read from, by where they

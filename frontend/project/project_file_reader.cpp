@@ -10,6 +10,7 @@
 #include "input/project_file_rules.h"
 #include "project/cpt_file.h"
 #include "project/file_numbers.h"
+#include "project/load_test_file.h"
 #include "project/water_table_file.h"
 #include "project/input_messages.h"
 #include "project/word_reader.h"
@@ -246,6 +247,7 @@ struct ProjectSource {
     std::function<ListReader()> project;
     std::function<std::optional<ListReader>()> cpt;       // none without a CPT file
     std::function<void(TProgramData&)> waterTable;        // reads it, or leaves none
+    std::function<std::optional<std::string>()> loadTest;  // the load-test file's text, when there is one
 };
 
 std::unique_ptr<TProgramData> create(const std::string& path, const ProjectSource& source, bool currentFormat,
@@ -278,6 +280,18 @@ std::unique_ptr<TProgramData> create(const std::string& path, const ProjectSourc
         project->KeepWaterTableFile = true;
         messages.information("The water table was not read; the project opens without one.\r" + e.fullMessage());
     }
+    // The load test likewise.
+    try {
+        if (const std::optional<std::string> text = source.loadTest()) {
+            const std::string loadTestPath = LoadTestFilePath(path);
+            TWordReader in(loadTestPath, *text);
+            project->StaticLoadTest = ReadLoadTest(in, loadTestPath, project->UnitSystem);
+        }
+    } catch (const EInputError& e) {
+        project->StaticLoadTest.reset();
+        project->KeepLoadTestFile = true;
+        messages.information("The load test was not read; the project opens without one.\r" + e.fullMessage());
+    }
     for (TGridTable* t : project->tables())
         if (t->rowCount() < t->minRows()) t->setRowCount(t->minRows());
     project->updateColumnVisibility();
@@ -298,6 +312,15 @@ std::unique_ptr<TProgramData> CreateFromFile(const std::string& path, bool curre
         return openFile(cpt, "CPT file");
     };
     files.waterTable = [&](TProgramData& project) { ReadWaterTableFile(WaterTableFilePath(path), project); };
+    files.loadTest = [&]() -> std::optional<std::string> {
+        const std::string file = LoadTestFilePath(path);
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        if (!in || !(text << in.rdbuf())) throw EInputError("Cannot read the file.", file, 0);
+        return std::move(text).str();
+    };
     return create(path, files, currentFormat, messages, registry, offshoreEdition, fileEdition);
 }
 
@@ -320,6 +343,7 @@ ProjectTexts ReadProjectTexts(const std::string& path) {
     texts.project = read(path);
     texts.cpt = readIfThere(CptFilePath(path));
     texts.waterTable = readIfThere(WaterTableFilePath(path));
+    texts.loadTest = readIfThere(LoadTestFilePath(path));
     return texts;
 }
 
@@ -338,6 +362,7 @@ std::unique_ptr<TProgramData> CreateFromTexts(const ProjectTexts& texts, bool cu
         TWordReader in(path, *texts.waterTable);
         ReadWaterTable(in, path, project);
     };
+    memory.loadTest = [&] { return texts.loadTest; };
     return create(texts.path, memory, currentFormat, messages, registry, offshoreEdition, nullptr);
 }
 

@@ -30,7 +30,8 @@ inline constexpr const char* kOffshoreFileMessage =
 // file and the line): the caller keeps the project it has. Other errors propagate.
 // The water table comes from its file beside the project (project/water_table_file.h);
 // when that file cannot be read, its message is shown and the project opens without a
-// water table (KeepWaterTableFile set).
+// water table (KeepWaterTableFile set). The load test comes from its file the same way
+// (project/load_test_file.h; KeepLoadTestFile).
 //
 // `offshoreEdition` is the edition of the running program (1 offshore), which decides how
 // an offshore file's methods are taken; `fileEdition`, when given, receives the edition
@@ -46,6 +47,7 @@ struct ProjectTexts {
     std::string project;                     // the project file's text
     std::optional<std::string> cpt;          // the CPT file beside it, when there is one
     std::optional<std::string> waterTable;   // the water-table file beside it, when there is one
+    std::optional<std::string> loadTest;     // the load-test file beside it, when there is one
     bool operator==(const ProjectTexts&) const = default;
 };
 

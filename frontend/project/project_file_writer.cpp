@@ -11,6 +11,7 @@
 #include "output/file_replacement.h"
 #include "project/cpt_file.h"
 #include "project/file_numbers.h"
+#include "project/load_test_file.h"
 #include "project/water_table_file.h"
 
 namespace vantu {
@@ -242,14 +243,20 @@ void SaveToFile(TProgramData& project, TFileSink& sink) {
         throw ESaveError(cannotWrite(project.CptFileName, e.what()));
     }
     const std::string waterPath = WaterTableFilePath(project.FileName);
-    if (project.WaterTableDepth) {
-        sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText},
-                        {waterPath, WaterTableFileText(project)}});
+    const std::string loadTestPath = LoadTestFilePath(project.FileName);
+    std::vector<std::pair<std::string, std::string>> files = {{project.FileName, projectText},
+                                                              {project.CptFileName, cptText}};
+    if (project.WaterTableDepth) files.emplace_back(waterPath, WaterTableFileText(project));
+    if (project.StaticLoadTest) files.emplace_back(loadTestPath, LoadTestFileText(*project.StaticLoadTest));
+    sink.CommitAll(files);
+    if (project.WaterTableDepth)
         project.KeepWaterTableFile = false;
-    } else {
-        sink.CommitAll({{project.FileName, projectText}, {project.CptFileName, cptText}});
-        if (!project.KeepWaterTableFile) sink.Remove(waterPath);
-    }
+    else if (!project.KeepWaterTableFile)
+        sink.Remove(waterPath);
+    if (project.StaticLoadTest)
+        project.KeepLoadTestFile = false;
+    else if (!project.KeepLoadTestFile)
+        sink.Remove(loadTestPath);
     project.clearModified();
 }
 

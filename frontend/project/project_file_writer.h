@@ -55,7 +55,8 @@ std::string ProjectFileText(TProgramData& project);
 // file is not written. The modified mark is cleared only when both files were written.
 // With a water table its file is written with them (project/water_table_file.h); without
 // one an old water-table file of that name is removed, unless it could not be read when
-// the project was opened (it is then left for the user to mend).
+// the project was opened (it is then left for the user to mend). The load test and its
+// file (project/load_test_file.h) go the same way.
 void SaveToFile(TProgramData& project, TFileSink& sink);
 void SaveToFile(TProgramData& project);
 

@@ -110,6 +110,7 @@ ProjectSnapshot ProjectSnapshot::take(const TProgramData& project) {
         s.cpt_.push_back(point.depth);
         s.cpt_.push_back(point.qc);
     }
+    s.loadTest_ = project.StaticLoadTest;
     return s;
 }
 
@@ -125,6 +126,7 @@ void ProjectSnapshot::restore(TProgramData& project) const {
     for (size_t t = 0; t < tables.size() && t < tables_.size(); ++t) tables_[t].restore(*tables[t]);
     project.cpt.clear();
     for (size_t k = 0; k + 1 < cpt_.size(); k += 2) project.cpt.push_back({cpt_[k], cpt_[k + 1]});
+    project.StaticLoadTest = loadTest_;
     project.updateColumnVisibility();
 }
 

@@ -1,6 +1,6 @@
 // ProjectSnapshot: the whole of a project's data as one value: every field the user
 // edits, the soil layers with each layer's top and bottom data, the verification depths,
-// the cross-section table and the CPT curve, in the unit system they were entered in.
+// the cross-section table, the CPT curve and the load test, in the unit system they were entered in.
 // Taking one and restoring it later gives back exactly the same numbers (no conversion,
 // no text in between). Undo and redo keep the project before and after each edit this way.
 // The file name and what a run leaves behind (result counts, the driveability points)
@@ -51,6 +51,7 @@ private:
     std::vector<Value> fields_;
     std::vector<TableSnapshot> tables_;
     std::vector<long double> cpt_;  // depth, qc, depth, qc, ...
+    std::optional<LoadTest> loadTest_;
 };
 
 }  // namespace vantu

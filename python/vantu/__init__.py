@@ -13,11 +13,12 @@ The project is analysed without writing a file; the results are those that
 from os import fspath
 
 from ._engine import InputError, SaveError, StudyError, __version__, analyse_files
+from .load_test import LoadTest
 from .project import METHODS, Layer, LayerValues, Pile, Project
 from .results import Results
 from .studies import StudyResults, study
 
-__all__ = ["InputError", "Layer", "LayerValues", "METHODS", "Pile", "Project", "Results", "SaveError",
+__all__ = ["InputError", "Layer", "LoadTest", "LayerValues", "METHODS", "Pile", "Project", "Results", "SaveError",
            "StudyError", "StudyResults", "__version__", "run", "study"]
 
 

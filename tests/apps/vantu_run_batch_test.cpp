@@ -197,7 +197,8 @@ TEST(VantuRunBatch, HelpAndManualPageDescribeEveryOption) {
     ASSERT_EQ(help.status, 0);
     const std::string manual = readFile(VANTU_MANUAL_PAGE);
     for (const char* item : {"--json", "--csv", "--plots", "--plot-size", "--output-dir", "--jobs", "--summary", "--resave",
-                             "--offshore", "--help", "--version", "SOURCE_DATE_EPOCH", "--study", "--part", "--merge"}) {
+                             "--offshore", "--help", "--version", "SOURCE_DATE_EPOCH", "--study", "--part", "--merge",
+                             "--load-test"}) {
         EXPECT_NE(help.out.find(item), std::string::npos) << item;
         // the manual page writes each hyphen as \-
         std::string escaped;
