@@ -3,6 +3,7 @@
 // active and stops the command.
 #include <QTimer>
 
+#include "ui/study_window.h"
 #include "ui_fixture.h"
 
 namespace vantu::test {
@@ -122,6 +123,32 @@ TEST_F(MainFormTest, UnitSwitchFillsEveryOpenDialogAgain) {
     EXPECT_EQ(second->activations, before[1] + 1);
     w->actions().siUnits->trigger();  // already in force: nothing
     EXPECT_EQ(first->activations, before[0] + 1);
+}
+
+}  // namespace
+}  // namespace vantu::test
+
+namespace vantu::test {
+namespace {
+
+// Computation > Parameter Study... opens the study window of the open project, once: a
+// second time shows the same window.
+TEST_F(MainFormTest, ParameterStudyOpensTheStudyWindowOfTheOpenProject) {
+    auto w = makeWindow();
+    w->show();
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(copyExample("pipe_pile_english", "pile"))));
+    w->actions().parameterStudy->trigger();
+    QMdiSubWindow* sub = w->children().find("study");
+    ASSERT_TRUE(sub);
+    auto* study = qobject_cast<TStudyWindow*>(sub->widget());
+    ASSERT_TRUE(study);
+    EXPECT_EQ(study->windowTitle(), "Parameter Study");
+    study->addParameter();
+    EXPECT_EQ(study->model()->rowCount(), 1);
+    w->actions().parameterStudy->trigger();
+    EXPECT_EQ(w->children().find("study"), sub);
+    EXPECT_EQ(study->model()->rowCount(), 1);  // the same window, its table as it was
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
