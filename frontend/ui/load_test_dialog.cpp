@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "components/evaluator.h"
 #include "components/general_format.h"
 #include "input/input_error.h"
 #include "loadtests/load_test_results.h"
@@ -114,8 +115,17 @@ TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidg
         if (apply()) emit accepted();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &TLoadTestDialog::rejected);
-    connect(model_, &QStandardItemModel::itemChanged, this, [this] {
+    connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (filling_) return;
+        // A cell shows the value of what was typed ("0.5+0.5" becomes "1"); what cannot be
+        // evaluated stays as typed and is named below the interpretation.
+        try {
+            const QString shown = text(shortestText(evaluator::evaluate(item->text().toStdString())));
+            filling_ = true;
+            if (shown != item->text()) item->setText(shown);
+            filling_ = false;
+        } catch (const EAssignError&) {
+        }
         keepBlankRow();
         updateInterpretation();
     });

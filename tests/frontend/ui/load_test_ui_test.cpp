@@ -82,6 +82,7 @@ TEST_F(LoadTestUi, TypedPointsAreInterpretedAndOkIsOneStep) {
     type(table, "0.5+0.5");  // an expression, as in every numeric entry
     key(table, Qt::Key_Return);
     ASSERT_EQ(d->model()->rowCount(), 5);  // a blank row waits for the next point
+    EXPECT_EQ(d->model()->item(3, 1)->text(), "1");
     // By hand: the last half, (200, 0.3) and (250, 1.0), on s / P = a s + b:
     // a = (1.0 / 250 - 0.3 / 200) / (1.0 - 0.3) = 1 / 280. The increment 200 -> 250 has
     // the stiffness 50 / 0.7 = 71.4, below a tenth of the first one's 100 / 0.1 = 1000.
