@@ -42,8 +42,8 @@ CsvColumnChoice columnChoice(const QString& entry, int fallback) {
 
 }  // namespace
 
-TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidget(parent), project_(project) {
-    const int units = project_.UnitSystem;
+TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidget(parent), project_(project), units_(project.UnitSystem) {
+    const int units = units_;
     try {
         pile_ = projectPileElasticity(project_);
     } catch (const std::exception&) {
@@ -173,7 +173,7 @@ void TLoadTestDialog::updateInterpretation() {
         };
         rows.emplace_back(cell(0), cell(1));
     }
-    const LoadTestEntry entry = LoadTestFromRows(rows, project_.UnitSystem, chinPoints_);
+    const LoadTestEntry entry = LoadTestFromRows(rows, units_, chinPoints_);
     problem_->setText(text(entry.error));
     problem_->setVisible(!entry.error.empty());
     const LoadTestSummary s = SummariseLoadTest(entry.test, Davisson(entry.test, pile_), ChinKondner(entry.test),
@@ -190,7 +190,7 @@ bool TLoadTestDialog::importCsv(const QString& path) {
     options.loadUnit = loadUnit_->currentData().toString().toStdString();
     options.settlementUnit = settlementUnit_->currentData().toString().toStdString();
     try {
-        const LoadTest test = ReadLoadTestCsvFile(path.toStdString(), options, project_.UnitSystem);
+        const LoadTest test = ReadLoadTestCsvFile(path.toStdString(), options, units_);
         chinPoints_.clear();  // marks of the points replaced mean nothing for the new ones
         showTest(test);
         return true;
@@ -209,11 +209,13 @@ bool TLoadTestDialog::apply() {
     for (int r = 0; r < model_->rowCount(); ++r)
         rows.emplace_back(model_->item(r, 0) ? model_->item(r, 0)->text().toStdString() : std::string(),
                           model_->item(r, 1) ? model_->item(r, 1)->text().toStdString() : std::string());
-    const LoadTestEntry entry = LoadTestFromRows(rows, project_.UnitSystem, chinPoints_);
+    LoadTestEntry entry = LoadTestFromRows(rows, units_, chinPoints_);
     if (!entry.error.empty()) {
         widgetMessages().information(entry.error);
         return false;
     }
+    // The table is in the units it opened with; the project may have switched since.
+    ConvertLoadTest(entry.test, project_.UnitSystem);
     std::optional<LoadTest> test;
     if (!entry.test.points.empty()) test = entry.test;
     if (test != project_.StaticLoadTest) {

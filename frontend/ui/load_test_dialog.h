@@ -55,6 +55,7 @@ private:
     void keepBlankRow();
 
     TProgramData& project_;
+    int units_;  // of the table: the project's when the dialog opened
     PileElasticity pile_;
     std::vector<int> chinPoints_;
     QStandardItemModel* model_;

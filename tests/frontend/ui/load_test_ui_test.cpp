@@ -153,6 +153,24 @@ TEST_F(LoadTestUi, CsvWithHeaderInOtherUnits) {
     EXPECT_NEAR(static_cast<double>(p[2].settlement), 0.5, 1e-12);
 }
 
+TEST_F(LoadTestUi, UnitSwitchWhileOpenConvertsTheTable) {
+    auto w = makeWindow();
+    w->show();
+    ASSERT_TRUE(w->openCommandLineProject(QString::fromStdString(copyExample("pipe_pile_english", "pile"))));
+    TLoadTestDialog* d = openDialog(*w);
+    ASSERT_NE(d, nullptr);
+    d->model()->item(0, 0)->setText("100");
+    d->model()->item(0, 1)->setText("0.1");
+    w->setUnits(2);  // the table still shows kips and in
+    clickOk(d);
+    ASSERT_TRUE(w->project().StaticLoadTest);
+    const LoadTest& t = *w->project().StaticLoadTest;
+    EXPECT_EQ(t.unitSystem, 2);
+    ASSERT_EQ(t.points.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(t.points[0].load), 444.82216152605, 1e-9);
+    EXPECT_NEAR(static_cast<double>(t.points[0].settlement), 2.54, 1e-12);
+}
+
 TEST_F(LoadTestUi, GraphAndComparisonAfterARun) {
     auto w = makeWindow();
     w->show();
