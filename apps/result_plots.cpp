@@ -81,12 +81,7 @@ std::string drawPlots(const std::string& projectPath, const std::string& plotPat
             return "the load test was not read: " + why;
         }
     }
-    std::optional<TGraphPlot> loadTestGraph;
-    if (project->StaticLoadTest && graphHasData(graphs.pltAxial)) {
-        const LoadTest& test = *project->StaticLoadTest;
-        const PileElasticity pile = projectPileElasticity(*project);
-        loadTestGraph = LoadTestGraph(graphs.pltAxial, test, Davisson(test, pile), ChinKondner(test));
-    }
+    const std::optional<TGraphPlot> loadTestGraph = loadTestAxialGraph(*project, graphs.pltAxial);
     const ProfileInput profile = profileInput(*project);
     pictures.push_back({"11_soil_pile_profile", QStringLiteral("Soil-Pile Profile"), [&profile](QPainter& painter, QSize size) {
                             ProfileLook look;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "api/analysis.h"
+#include "project/result_loader.h"
 #include "project/cpt_file.h"
+#include "project/load_test_graph.h"
 #include "project/project_file_writer.h"
 #include "report/plot_file.h"
 
@@ -17,6 +19,13 @@ double value(long double v) { return static_cast<double>(v); }
 
 PileElasticity projectPileElasticity(TProgramData& project) {
     return pileElasticity(readProject(ProjectFileText(project), CptFileText(project)));
+}
+
+std::optional<TGraphPlot> loadTestAxialGraph(TProgramData& project, const TGraphPlot& axial) {
+    if (!project.StaticLoadTest || !graphHasData(axial)) return std::nullopt;
+    const LoadTest& test = *project.StaticLoadTest;
+    const PileElasticity pile = projectPileElasticity(project);
+    return LoadTestGraph(axial, test, Davisson(test, pile), ChinKondner(test));
 }
 
 LoadTestReport interpretLoadTest(LoadTest test, const RunResults& results, std::string source) {

@@ -5,9 +5,11 @@
 // JSON and CSV results (docs/results-format.md).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "graphs/graph_plot.h"
 #include "input/pile_rigidity.h"
 #include "project/load_test.h"
 #include "project/program_data.h"
@@ -30,6 +32,11 @@ struct LoadTestReport {
 // The pile of a project as the engine reads it (the project's text through the engine's
 // reader, as a run takes it); the engine's InputError when it cannot read the project.
 PileElasticity projectPileElasticity(TProgramData& project);
+
+// The load-settlement graph `axial` of a run with the project's load test beside its
+// predicted curve (project/load_test_graph.h), the pile as the engine reads the project;
+// none when the project has no load test or the graph no data.
+std::optional<TGraphPlot> loadTestAxialGraph(TProgramData& project, const TGraphPlot& axial);
 
 // Needs a run whose project was read; the test is converted into its unit system.
 LoadTestReport interpretLoadTest(LoadTest test, const RunResults& results, std::string source = {});

@@ -66,6 +66,8 @@ TMainActions::TMainActions(QMainWindow* window) {
     cptData = item(dataMenu, "CPT Data File (optional for cone-based method)");
     soilTable = item(dataMenu, "Soil &Layers");
     soilTable->setVisible(false);
+    dataMenu->addSeparator();
+    loadTest = item(dataMenu, "Load &Test...");
 
     optionsMenu = bar->addMenu("&Options");
     unitsMenu = optionsMenu->addMenu("&Units");
@@ -114,6 +116,9 @@ TMainActions::TMainActions(QMainWindow* window) {
         if (i == static_cast<int>(GraphItem::LoadDistribution)) graphicsMenu->addSeparator();
         graphs[static_cast<size_t>(i)] = item(graphicsMenu, graphTexts[i]);
     }
+    graphicsMenu->addSeparator();
+    loadTestComparison = item(graphicsMenu, "Load Test &Comparison");
+    loadTestComparison->setEnabled(false);
     asToolbarButton(graph(GraphItem::CombinedPlot), "Combined Plot", ToolbarIcon::CombinedPlot);
     asToolbarButton(graph(GraphItem::TzCurves), "t-z Curves", ToolbarIcon::TzCurves);
     asToolbarButton(graph(GraphItem::AxialLoadSettlement), "Load vs. Settlement", ToolbarIcon::LoadSettlement);

@@ -57,6 +57,8 @@ struct TMainActions {
     QMenu* computationMenu;
     QAction* runAnalysis;
     QAction* parameterStudy;  // the study window of the open project
+    QAction* loadTest;            // Data > Load Test...: the static load test of the pile
+    QAction* loadTestComparison;  // Graphics: the methods' capacities against the load test
     QAction* editInput;
     QAction* editRunNotes;
     QAction* editOutput;

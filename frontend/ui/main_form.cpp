@@ -23,6 +23,12 @@
 #include "project/result_loader.h"
 #include "ui/graph_windows.h"
 #include "ui/study_window.h"
+#include "ui/load_test_comparison_window.h"
+#include "ui/load_test_dialog.h"
+#include "api/analysis.h"
+#include "loadtests/load_test_results.h"
+#include "project/cpt_file.h"
+#include "project/project_file_writer.h"
 #include "ui/help_window.h"
 #include "ui/manuals.h"
 #include "ui/program_settings.h"
@@ -144,6 +150,8 @@ void TMainForm::connectCommands() {
 
     connect(a.runAnalysis, &QAction::triggered, this, &TMainForm::runAnalysis);
     connect(a.parameterStudy, &QAction::triggered, this, &TMainForm::openParameterStudy);
+    connect(a.loadTest, &QAction::triggered, this, &TMainForm::openLoadTest);
+    connect(a.loadTestComparison, &QAction::triggered, this, &TMainForm::openLoadTestComparison);
     connect(a.editInput, &QAction::triggered, this, [this] { editFile(shown(project_->FileName)); });
     connect(a.editRunNotes, &QAction::triggered, this, [this] { editFile(projectPath(".vt6r")); });
     connect(a.editOutput, &QAction::triggered, this, [this] { editFile(projectPath(".vt6o")); });
@@ -201,6 +209,7 @@ void TMainForm::updateCommands() {
     for (int i = 0; i < kGraphItemCount; ++i)
         a.graphs[static_cast<size_t>(i)]->setEnabled(graphItemEnabled(static_cast<GraphItem>(i), results));
 
+    a.loadTestComparison->setEnabled(resultsLoaded_ && resultsInput_ && p.StaticLoadTest);
     a.englishUnits->setChecked(p.UnitSystem == 1);
     a.siUnits->setChecked(p.UnitSystem == 2);
     a.printTzCurves->setChecked(p.PrintExtraTz == 1);
@@ -333,6 +342,7 @@ void TMainForm::replaceProject(std::unique_ptr<TProgramData> project) {
     graphs_ = ResultGraphs();
     resultsLoaded_ = false;
     resultsData_ = {};
+    resultsInput_.reset();
     applyEdition();
     shownSettlementMethod_ = project_->SettlementMethod;
     history_->reset(project_.get());
@@ -360,6 +370,7 @@ bool TMainForm::openFile(const QString& path, bool currentFormat) {
     updateCaption();
     const std::string plot = changeExtension(project_->FileName, ".vt6p");
     if (isFile(shown(plot))) resultsLoaded_ = LoadResults(plot, false, *project_, graphs_, widgetMessages());
+    if (resultsLoaded_) resultsInput_ = std::pair(ProjectFileText(*project_), CptFileText(*project_));
     history_->takeAsIs();
     recentFiles_.add(project_->FileName);
     writeFileSettings();
@@ -490,6 +501,8 @@ void TMainForm::runAnalysis() {
     const bool ran = runner.Run();
     history_->takeAsIs();
     if (ran) resultsData_ = runner.resultsData();
+    resultsInput_.reset();
+    if (ran && resultsLoaded_) resultsInput_ = std::pair(ProjectFileText(*project_), CptFileText(*project_));
     const int status = runner.engineStatus();
     lastRunStatus_ = !ran ? 2 : status == 0 && resultsLoaded_ ? 0 : status == 1 ? 1 : 2;
     updateCaption();
@@ -523,6 +536,44 @@ void TMainForm::openParameterStudy() {
         });
     };
     children_->show(QStringLiteral("study"), [&] { return new TStudyWindow(std::move(context)); });
+}
+
+void TMainForm::openLoadTest() {
+    if (!children_->commitActive()) return;
+    const QString key = QStringLiteral("load test");
+    const auto close = [this, key] {
+        // Not from within the dialog's own signal: it goes once the signal has returned.
+        QMetaObject::invokeMethod(this, [this, key] { children_->destroy(key); }, Qt::QueuedConnection);
+    };
+    children_->show(key, [&] {
+        auto* dialog = new TLoadTestDialog(*project_);
+        dialog->setWindowTitle(tr("Load Test"));
+        connect(dialog, &TLoadTestDialog::accepted, this, [this, close] {
+            projectChanged(tr("Load Test"));
+            close();
+        });
+        connect(dialog, &TLoadTestDialog::rejected, this, close);
+        return dialog;
+    });
+}
+
+void TMainForm::openLoadTestComparison() {
+    if (!children_->commitActive() || !resultsInput_ || !project_->StaticLoadTest) return;
+    LoadTestReport report;
+    try {
+        // The last run again in memory (no files): the engine gives the same numbers for
+        // the same input, and its results are what the comparison reads.
+        AnalysisOptions options;
+        options.loadSettlementCurve = false;
+        const Analysis run = analyse(readProject(resultsInput_->first, resultsInput_->second), options);
+        report = interpretLoadTest(*project_->StaticLoadTest, run.results);
+    } catch (const std::exception& e) {
+        widgetMessages().information(std::string("The load test could not be compared:\r") + e.what());
+        return;
+    }
+    const QString key = QStringLiteral("load test comparison");
+    children_->destroy(key);  // shown anew: the load test may have changed
+    children_->show(key, [&] { return new TLoadTestComparisonWindow(report); });
 }
 
 void TMainForm::exportResults() {
@@ -568,6 +619,22 @@ void TMainForm::openDialog(DataDialog kind) {
 void TMainForm::openTable(TGridTable& table) { children_->showTable(table); }
 
 void TMainForm::openGraph(GraphItem item) {
+    if (item == GraphItem::AxialLoadSettlement && project_->StaticLoadTest) {
+        std::optional<TGraphPlot> withTest;
+        try {
+            withTest = loadTestAxialGraph(*project_, graphs_.pltAxial);
+        } catch (const std::exception&) {
+            // A project the engine cannot read gives the run's graph alone.
+        }
+        if (withTest) {
+            // Made anew each time: the load test may have changed since.
+            axialWithLoadTest_ = std::move(*withTest);
+            const QString key = QStringLiteral("graph load test");
+            children_->destroy(key);
+            children_->show(key, [&] { return createGraphWindow(axialWithLoadTest_, nullptr, titleBlockSource()); });
+            return;
+        }
+    }
     children_->show(QStringLiteral("graph %1").arg(static_cast<int>(item)),
                     [&] { return createGraphWindow(resultGraph(graphs_, item), nullptr, titleBlockSource()); });
 }

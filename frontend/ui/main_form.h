@@ -8,6 +8,9 @@
 #include <QMdiArea>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "project/program_data.h"
 #include "project/recent_files.h"
@@ -45,6 +48,10 @@ public:
     void runAnalysis();
     // The study window of the open project (Computation > Parameter Study...).
     void openParameterStudy();
+    // Data > Load Test...: the static load test of the pile; OK is one step of the history.
+    void openLoadTest();
+    // The methods' capacities of the last run against the load test's Davisson load.
+    void openLoadTestComparison();
     // Writes the results data of the last run where the user chooses (JSON, or a folder
     // of CSV tables for a name ending in ".csv").
     void exportResults();
@@ -131,6 +138,10 @@ private:
     bool resultsLoaded_ = false;
     ResultsData resultsData_;  // of the last run made in this window
     int lastRunStatus_ = 2;
+    // The project and CPT texts of the results shown (the last run, or the results
+    // opened with the project), for the load test comparison.
+    std::optional<std::pair<std::string, std::string>> resultsInput_;
+    TGraphPlot axialWithLoadTest_;  // the load-settlement graph with the load test beside it
     int shownSettlementMethod_ = 0;
     QString editorPath_;
     TRecentFiles recentFiles_;
