@@ -44,14 +44,7 @@ CsvColumnChoice columnChoice(const QString& entry, int fallback) {
 
 TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidget(parent), project_(project), units_(project.UnitSystem) {
     const int units = units_;
-    try {
-        pile_ = projectPileElasticity(project_);
-    } catch (const std::exception&) {
-        // A project the engine cannot read has no elastic line yet.
-        pile_ = {};
-        pile_.unitSystem = units;
-        pile_.rigidityMissing = true;
-    }
+    readPile();
 
     model_ = new QStandardItemModel(0, 2, this);
     model_->setHorizontalHeaderLabels({text(LoadTestLoadCaption(units)), text(LoadTestSettlementCaption(units))});
@@ -136,6 +129,28 @@ TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidg
     chinPoints_ = test.chinPoints;
     showTest(test);
     resize(720, 420);
+}
+
+void TLoadTestDialog::readPile() {
+    try {
+        pile_ = projectPileElasticity(project_);
+    } catch (const std::exception&) {
+        // A project the engine cannot read has no elastic line yet.
+        pile_ = {};
+        pile_.unitSystem = units_;
+        pile_.rigidityMissing = true;
+    }
+}
+
+void TLoadTestDialog::reload() {
+    units_ = project_.UnitSystem;
+    readPile();
+    model_->setHorizontalHeaderLabels({text(LoadTestLoadCaption(units_)), text(LoadTestSettlementCaption(units_))});
+    LoadTest test;
+    test.unitSystem = units_;
+    if (project_.StaticLoadTest) test = *project_.StaticLoadTest;
+    chinPoints_ = test.chinPoints;
+    showTest(test);
 }
 
 void TLoadTestDialog::showTest(const LoadTest& test) {

@@ -44,12 +44,16 @@ public:
     bool importCsv(const QString& path);
     // Puts the table into the project; false, after saying why, when a row is not a point.
     bool apply();
+    // Shows the project's load test again, in the project's units, as Undo or Redo left
+    // it; what was typed and not applied is given up.
+    void reload();
 
 signals:
     void accepted();  // OK: the project holds the table
     void rejected();  // Cancel
 
 private:
+    void readPile();
     void showTest(const LoadTest& test);
     void updateInterpretation();
     void keepBlankRow();

@@ -292,6 +292,8 @@ void TMainForm::redo() {
 void TMainForm::projectRestored() {
     // Every window shows the project as undo or redo left it.
     children_->refreshAll();
+    for (QMdiSubWindow* window : children_->windows())
+        if (auto* loadTest = qobject_cast<TLoadTestDialog*>(window->widget())) loadTest->reload();
     shownSettlementMethod_ = project_->SettlementMethod;
     children_->reloadTables();
     updatePileShapeItems();

@@ -105,6 +105,17 @@ TEST_F(LoadTestUi, TypedPointsAreInterpretedAndOkIsOneStep) {
     ASSERT_TRUE(w->project().StaticLoadTest);
     EXPECT_EQ(w->project().StaticLoadTest->points, typed);
 
+    // Undo and Redo with the window open: it shows the load test as they leave it, so that
+    // OK cannot put an undone table back unseen.
+    d = openDialog(*w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->model()->rowCount(), 5);
+    w->actions().undo->trigger();
+    EXPECT_FALSE(w->project().StaticLoadTest);
+    EXPECT_EQ(d->model()->rowCount(), 1);  // the blank row alone
+    w->actions().redo->trigger();
+    EXPECT_EQ(d->model()->rowCount(), 5);
+
     // Cancel leaves the project alone; a row that is not a point keeps the dialog open.
     d = openDialog(*w);
     ASSERT_NE(d, nullptr);
