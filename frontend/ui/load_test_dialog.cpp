@@ -1,5 +1,8 @@
 #include "ui/load_test_dialog.h"
 
+#include <algorithm>
+
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -42,16 +45,44 @@ CsvColumnChoice columnChoice(const QString& entry, int fallback) {
 
 }  // namespace
 
+namespace {
+
+// The table of points: Tab and Shift+Tab go from a settlement to the next row's load and
+// back, over the column of ticks for the fit, which a click or Space sets.
+class PointTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex at = currentIndex();
+        if (at.isValid() && model()) {
+            if (action == MoveNext && at.column() == 1 && at.row() + 1 < model()->rowCount())
+                return model()->index(at.row() + 1, 0);
+            if (action == MovePrevious && at.column() == 0 && at.row() > 0) return model()->index(at.row() - 1, 1);
+        }
+        return QTableView::moveCursor(action, modifiers);
+    }
+};
+
+}  // namespace
+
 TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidget(parent), project_(project), units_(project.UnitSystem) {
     const int units = units_;
     readPile();
 
-    model_ = new QStandardItemModel(0, 2, this);
-    model_->setHorizontalHeaderLabels({text(LoadTestLoadCaption(units)), text(LoadTestSettlementCaption(units))});
-    table_ = new QTableView(this);
+    model_ = new QStandardItemModel(0, 3, this);
+    model_->setHorizontalHeaderLabels(
+        {text(LoadTestLoadCaption(units)), text(LoadTestSettlementCaption(units)), tr("Chin-Kondner")});
+    table_ = new PointTable(this);
     table_->setObjectName("LoadTestTable");
     table_->setModel(model_);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setMinimumSectionSize(90);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    model_->setHeaderData(kChinColumn, Qt::Horizontal,
+                          tr("Ticked: a point of the Chin-Kondner fit (none ticked: the last half of the points)"),
+                          Qt::ToolTipRole);
     table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     table_->setTabKeyNavigation(true);
@@ -110,6 +141,10 @@ TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &TLoadTestDialog::rejected);
     connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (filling_) return;
+        if (item->column() == kChinColumn) {  // a point ticked for the fit, or no longer
+            updateInterpretation();
+            return;
+        }
         // A cell shows the value of what was typed ("0.5+0.5" becomes "1"); what cannot be
         // evaluated stays as typed and is named below the interpretation.
         try {
@@ -126,7 +161,6 @@ TLoadTestDialog::TLoadTestDialog(TProgramData& project, QWidget* parent) : QWidg
     LoadTest test;
     test.unitSystem = units;
     if (project_.StaticLoadTest) test = *project_.StaticLoadTest;
-    chinPoints_ = test.chinPoints;
     showTest(test);
     resize(720, 420);
 }
@@ -145,19 +179,32 @@ void TLoadTestDialog::readPile() {
 void TLoadTestDialog::reload() {
     units_ = project_.UnitSystem;
     readPile();
-    model_->setHorizontalHeaderLabels({text(LoadTestLoadCaption(units_)), text(LoadTestSettlementCaption(units_))});
+    model_->setHorizontalHeaderLabels(
+        {text(LoadTestLoadCaption(units_)), text(LoadTestSettlementCaption(units_)), tr("Chin-Kondner")});
     LoadTest test;
     test.unitSystem = units_;
     if (project_.StaticLoadTest) test = *project_.StaticLoadTest;
-    chinPoints_ = test.chinPoints;
     showTest(test);
+}
+
+// The cell of a row that ticks its point for the Chin-Kondner fit.
+static QStandardItem* fitMark(bool ticked) {
+    auto* item = new QStandardItem;
+    item->setCheckable(true);
+    item->setEditable(false);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    return item;
 }
 
 void TLoadTestDialog::showTest(const LoadTest& test) {
     filling_ = true;
     model_->setRowCount(0);
-    for (const LoadTestPoint& p : test.points)
-        model_->appendRow({new QStandardItem(text(shortestText(p.load))), new QStandardItem(text(shortestText(p.settlement)))});
+    for (size_t k = 0; k < test.points.size(); ++k) {
+        const LoadTestPoint& p = test.points[k];
+        const bool ticked = std::find(test.chinPoints.begin(), test.chinPoints.end(), static_cast<int>(k)) != test.chinPoints.end();
+        model_->appendRow({new QStandardItem(text(shortestText(p.load))), new QStandardItem(text(shortestText(p.settlement))),
+                           fitMark(ticked)});
+    }
     filling_ = false;
     keepBlankRow();
     updateInterpretation();
@@ -174,9 +221,25 @@ void TLoadTestDialog::keepBlankRow() {
     if (rows == 0 || filled(rows - 1)) {
         const bool was = filling_;
         filling_ = true;
-        model_->appendRow({new QStandardItem, new QStandardItem});
+        model_->appendRow({new QStandardItem, new QStandardItem, fitMark(false)});
         filling_ = was;
     }
+}
+
+std::vector<int> TLoadTestDialog::markedPoints() const {
+    // The rows with both cells blank are no points: the others are numbered in order.
+    std::vector<int> marked;
+    int point = 0;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        bool blank = true;
+        for (int c = 0; c < 2; ++c)
+            if (const QStandardItem* item = model_->item(r, c); item && !item->text().trimmed().isEmpty()) blank = false;
+        if (blank) continue;
+        if (const QStandardItem* mark = model_->item(r, kChinColumn); mark && mark->checkState() == Qt::Checked)
+            marked.push_back(point);
+        ++point;
+    }
+    return marked;
 }
 
 void TLoadTestDialog::updateInterpretation() {
@@ -188,7 +251,7 @@ void TLoadTestDialog::updateInterpretation() {
         };
         rows.emplace_back(cell(0), cell(1));
     }
-    const LoadTestEntry entry = LoadTestFromRows(rows, units_, chinPoints_);
+    const LoadTestEntry entry = LoadTestFromRows(rows, units_, markedPoints());
     problem_->setText(text(entry.error));
     problem_->setVisible(!entry.error.empty());
     const LoadTestSummary s = SummariseLoadTest(entry.test, Davisson(entry.test, pile_), ChinKondner(entry.test),
@@ -206,8 +269,7 @@ bool TLoadTestDialog::importCsv(const QString& path) {
     options.settlementUnit = settlementUnit_->currentData().toString().toStdString();
     try {
         const LoadTest test = ReadLoadTestCsvFile(path.toStdString(), options, units_);
-        chinPoints_.clear();  // marks of the points replaced mean nothing for the new ones
-        showTest(test);
+        showTest(test);  // unticked: marks of the points replaced mean nothing for the new ones
         return true;
     } catch (const EInputError& e) {
         widgetMessages().information(e.fullMessage());
@@ -224,7 +286,7 @@ bool TLoadTestDialog::apply() {
     for (int r = 0; r < model_->rowCount(); ++r)
         rows.emplace_back(model_->item(r, 0) ? model_->item(r, 0)->text().toStdString() : std::string(),
                           model_->item(r, 1) ? model_->item(r, 1)->text().toStdString() : std::string());
-    LoadTestEntry entry = LoadTestFromRows(rows, units_, chinPoints_);
+    LoadTestEntry entry = LoadTestFromRows(rows, units_, markedPoints());
     if (!entry.error.empty()) {
         widgetMessages().information(entry.error);
         return false;

@@ -53,6 +53,9 @@ signals:
     void rejected();  // Cancel
 
 private:
+    static constexpr int kChinColumn = 2;  // the tick of a point for the Chin-Kondner fit
+    // The points (0-based) ticked for the Chin-Kondner fit.
+    std::vector<int> markedPoints() const;
     void readPile();
     void showTest(const LoadTest& test);
     void updateInterpretation();
@@ -61,7 +64,6 @@ private:
     TProgramData& project_;
     int units_;  // of the table: the project's when the dialog opened
     PileElasticity pile_;
-    std::vector<int> chinPoints_;
     QStandardItemModel* model_;
     QTableView* table_;
     QLabel* davisson_;

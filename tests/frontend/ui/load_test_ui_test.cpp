@@ -88,6 +88,14 @@ TEST_F(LoadTestUi, TypedPointsAreInterpretedAndOkIsOneStep) {
     // the stiffness 50 / 0.7 = 71.4, below a tenth of the first one's 100 / 0.1 = 1000.
     EXPECT_EQ(d->chinLabel()->text().toStdString(), "Chin-Kondner ultimate load: 280 kips (R\xC2\xB2 = 1.0000)");
     EXPECT_EQ(d->plungingLabel()->text(), "Plunging load: 250 kips");
+    // The fit over the points ticked (Space on the tick column): (100, 0.1) and (200, 0.3),
+    // 400 kips by hand as above.
+    for (int row : {1, 2}) {
+        table->setCurrentIndex(d->model()->index(row, 2));
+        key(table, Qt::Key_Space);
+    }
+    EXPECT_EQ(d->model()->item(1, 2)->checkState(), Qt::Checked);
+    EXPECT_EQ(d->chinLabel()->text().toStdString(), "Chin-Kondner ultimate load: 400 kips (R\xC2\xB2 = 1.0000)");
     EXPECT_TRUE(d->davissonLabel()->text().startsWith("Davisson load: ")) << d->davissonLabel()->text().toStdString();
     grabTo(d->window(), "load_test_dialog.png");
 
@@ -96,6 +104,7 @@ TEST_F(LoadTestUi, TypedPointsAreInterpretedAndOkIsOneStep) {
     ASSERT_TRUE(w->project().StaticLoadTest);
     const std::vector<LoadTestPoint> typed{{0, 0}, {100, 0.1L}, {200, 0.3L}, {250, 1}};
     EXPECT_EQ(w->project().StaticLoadTest->points, typed);
+    EXPECT_EQ(w->project().StaticLoadTest->chinPoints, (std::vector<int>{1, 2}));
     EXPECT_TRUE(w->project().modified());
     EXPECT_EQ(w->actions().undo->text(), "&Undo Load Test");
 
@@ -115,6 +124,7 @@ TEST_F(LoadTestUi, TypedPointsAreInterpretedAndOkIsOneStep) {
     EXPECT_EQ(d->model()->rowCount(), 1);  // the blank row alone
     w->actions().redo->trigger();
     EXPECT_EQ(d->model()->rowCount(), 5);
+    EXPECT_EQ(d->model()->item(2, 2)->checkState(), Qt::Checked);  // the ticks shown again
 
     // Cancel leaves the project alone; a row that is not a point keeps the dialog open.
     d = openDialog(*w);
