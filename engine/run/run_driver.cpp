@@ -1,5 +1,7 @@
 #include "run/run_driver.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <new>
@@ -324,6 +326,17 @@ void RunDriver::runGeneralMethod(const CapacityContext& ctx) {
     writeMethod(kUserSpecified);
 }
 
+namespace {
+
+// A number in its shortest round-trip form, for messages.
+std::string shortest(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+}  // namespace
+
 CapacityResult RunDriver::collect(int methodCode, const MethodData& method) const {
     const CapacityContext ctx{project_, profile_.segments, soil_, penetrations_};
     CapacityResult r;
@@ -338,6 +351,13 @@ CapacityResult RunDriver::collect(int methodCode, const MethodData& method) cons
     for (size_t i = 0; i < points; ++i) {
         r.endBearing[i] = method.tip[i] * ctx.segmentAtPoint(i + 1).lrfdTip;
         r.ultimate[i] = r.endBearing[i] + r.skin[i];
+        // Values so large (an absurd factor, say) that a capacity passes the largest number
+        // cannot be reported: the run ends with the place named rather than print "Inf".
+        if (!std::isfinite(r.ultimate[i]) || !std::isfinite(r.skin[i]))
+            throw InputError(files_.input + ": the capacity at the penetration " + shortest(r.penetration[i]) +
+                             (project_.english() ? " ft" : " m") +
+                             " passes the largest number the computation can hold; check the soil values and the"
+                             " reduction factors there");
     }
     return r;
 }

@@ -210,6 +210,18 @@ TEST(InputErrors, ANegativeDiameterIsRefusedBeforeTheDepthCheck) {
         << run.console;
 }
 
+TEST(InputErrors, ACapacityBeyondTheLargestNumberEndsTheRunNamingThePenetration) {
+    // A reduction factor on end bearing of 1.6e307 at the bottom of the sand: the tip
+    // resistance times the factor passes the largest double somewhere below the ground.
+    MinimalProject m;
+    m.lines[MinimalProject::kBottom2] = "0 0 0.0 20 0.0 0.0 0 0 0 1 1.6e307 ";
+    const EngineRun run = runMinimal(m);
+    EXPECT_EQ(run.status, kStatusInputError);
+    EXPECT_NE(run.console.find("p.vt6d: the capacity at the penetration "), std::string::npos) << run.console;
+    EXPECT_NE(run.console.find(" ft passes the largest number the computation can hold"), std::string::npos);
+    EXPECT_EQ(run.report.find("Inf"), std::string::npos);
+}
+
 TEST(NamesFile, EightLinesGiveTheFiles) {
     TempDir dir;
     writeFile(dir.file("names.dat"), crlf({"2014.6.4", "", "", "0", "/p/a.vt6d", "/p/a.vt6o", "/p/a.vt6p", "/p/a.cpt"}));
