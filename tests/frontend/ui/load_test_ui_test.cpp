@@ -190,6 +190,12 @@ TEST_F(LoadTestUi, UnitSwitchWhileOpenConvertsTheTable) {
     ASSERT_EQ(t.points.size(), 1u);
     EXPECT_NEAR(static_cast<double>(t.points[0].load), 444.82216152605, 1e-9);
     EXPECT_NEAR(static_cast<double>(t.points[0].settlement), 2.54, 1e-12);
+    // Opened again, in the project's S.I. units.
+    d = openDialog(*w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->model()->headerData(0, Qt::Horizontal).toString(), "Load (kN)");
+    EXPECT_EQ(d->model()->headerData(1, Qt::Horizontal).toString(), "Settlement (mm)");
+    grabTo(d->window(), "load_test_dialog_si.png");
 }
 
 TEST_F(LoadTestUi, GraphAndComparisonAfterARun) {
