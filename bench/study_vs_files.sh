@@ -47,7 +47,7 @@ for _, row in table.iterrows():
     p.save(work / "varied" / f"r{int(row['realization']):05d}.vt6d")
 PY
 run="$build/bin/vantu-run"
-now() { local t=${EPOCHREALTIME/[.,]/}; echo "$((10#$t))"; }
+source "$(dirname "$0")/timing.sh"
 study_times=() files_times=() ratios=()
 for ((p = 0; p < pairs; p++)); do
   t0=$(now); "$run" --study "$work/pile.vt6s" -j "$jobs" -o "$work/study" >/dev/null 2>&1; t1=$(now)
@@ -55,7 +55,6 @@ for ((p = 0; p < pairs; p++)); do
   study_times+=($((t1 - t0))) files_times+=($((t2 - t1)))
   ratios+=("$(awk -v a=$((t2 - t1)) -v b=$((t1 - t0)) 'BEGIN {printf "%.2f", a / b}')")
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "pairs: $pairs, realizations: $realizations, jobs: $jobs"
 echo "vantu-run --study, median: $(median "${study_times[@]}") us"
 echo "vantu-run on the folder of varied files, median: $(median "${files_times[@]}") us"

@@ -19,8 +19,7 @@ done
 export SOURCE_DATE_EPOCH=1394010423
 run="$build/bin/vantu-run"
 
-# Microseconds from bash's own clock: no process is started to read it.
-now() { local t=${EPOCHREALTIME/[.,]/}; echo "$((10#$t))"; }
+source "$(dirname "$0")/timing.sh"
 batch_times=() single_times=() ratios=()
 for ((p = 0; p < pairs; p++)); do
   t0=$(now); "$run" -j "$jobs" "$work/batch" >/dev/null 2>&1; t1=$(now)
@@ -28,7 +27,6 @@ for ((p = 0; p < pairs; p++)); do
   batch_times+=($((t1 - t0))) single_times+=($((t2 - t1)))
   ratios+=("$(awk -v a=$((t2 - t1)) -v b=$((t1 - t0)) 'BEGIN {printf "%.3f", a / b}')")
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "pairs: $pairs, copies: $copies"
 echo "vantu-run -j $jobs on the folder, median: $(median "${batch_times[@]}") us"
 echo "$copies single vantu-run calls, median: $(median "${single_times[@]}") us"

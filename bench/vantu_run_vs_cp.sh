@@ -13,8 +13,7 @@ mkdir "$work/copy"
 export SOURCE_DATE_EPOCH=1394010423
 "$build/bin/vantu-run" "$work/largest.vt6d" >/dev/null 2>&1   # warm-up, and the files to copy
 
-# Microseconds from bash's own clock: no process is started to read it.
-now() { local t=${EPOCHREALTIME/[.,]/}; echo "$((10#$t))"; }
+source "$(dirname "$0")/timing.sh"
 run_times=() cp_times=() ratios=()
 for ((i = 0; i < pairs; i++)); do
   t0=$(now); "$build/bin/vantu-run" "$work/largest.vt6d" >/dev/null 2>&1; t1=$(now)
@@ -22,7 +21,6 @@ for ((i = 0; i < pairs; i++)); do
   run_times+=($((t1 - t0))) cp_times+=($((t2 - t1)))
   ratios+=("$(awk -v a=$((t1 - t0)) -v b=$((t2 - t1)) 'BEGIN {printf "%.4f", a / b}')")
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 peak=$(/usr/bin/time -f %M "$build/bin/vantu-run" "$work/largest.vt6d" 2>&1 >/dev/null | tail -1)
 echo "pairs: $pairs"
 echo "vantu-run median: $(median "${run_times[@]}") us"
